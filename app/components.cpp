@@ -1,0 +1,15 @@
+#include "app/components.h"
+
+#include "engine/components.h"
+#include "game/components.h"
+#include "platform/components.h"
+
+namespace orvane::app {
+
+void RegisterAllComponents() {
+    RegisterPlatformComponents();
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+}
+
+}  // namespace orvane::app
