@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvane::game {
+
+inline constexpr std::string_view kLevelSelectionScene = "level selection_223";
+inline constexpr std::string_view kLevelScene = "PrewScene";
+
+/// Build positions.
+inline constexpr int kHomePosition = 2;
+inline constexpr int kLevelPosition = 5;
+
+}  // namespace orvane::game
