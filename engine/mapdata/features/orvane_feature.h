@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/mapdata/geo/generic_geo_location.h"
+#include "platform/math/vector.h"
+
+namespace orvane {
+class Material;
+}
+
+namespace orvane::engine {
+
+class FeatureProperties;
+class OrvaneTerrainSubtype;
+
+/// The values of `OrvaneFeature::TerrainType`.
+inline constexpr std::string_view kEarthTerrain = "earth";
+inline constexpr std::string_view kLandUseTerrain = "landuse";
+inline constexpr std::string_view kWaterTerrain = "water";
+inline constexpr std::string_view kBuildingsTerrain = "buildings";
+inline constexpr std::string_view kRoadsTerrain = "roads";
+
+/// A line, or a ring that may repeat its first point at the end.
+using GeoRing = std::vector<GenericGeoLocation>;
+
+/// What a parser knows of a feature besides its coordinates.
+struct FeatureSource {
+    std::string_view geomID;
+    std::string_view terrainType;
+    /// The absolute id of the map tile.
+    std::string_view tileID;
+    /// Null when the parser sets the feature's fields itself.
+    const FeatureProperties* properties = nullptr;
+};
+
+struct FeatureMaterials {
+    std::vector<std::shared_ptr<Material>> top;
+    std::vector<std::shared_ptr<Material>> side;
+};
+
+/// One piece of map data. A parser makes it as a `std::shared_ptr`, initialises it once and pushes it into the
+/// renderer, whose tile keeps it. What is computed on demand is kept, even if the id or subtype changes afterwards.
+class OrvaneFeature : public std::enable_shared_from_this<OrvaneFeature> {
+public:
+    using SrsType = GenericGeoLocation::SrsType;
+
+    explicit OrvaneFeature(SrsType srs) : srsType(srs) {}
+    virtual ~OrvaneFeature() = default;
+
+    void Initialise(const FeatureSource& source);
+    virtual void SetProperties(const FeatureProperties& /*properties*/) {}
+
+    /// At altitude 0. Main thread only, the first time.
+    const std::vector<Vec3>& GetWorldPoints_Outline() const;
+    const std::vector<std::vector<Vec3>>& GetWorldPoints_Holes() const;
+
+    /// Drawn from the style by the feature's id, so the same on every run. Empty while the subtype has no style.
+    const FeatureMaterials& GetMaterials() const;
+    virtual float CalcTopElevationMeters();
+
+    /// The id with the first and third outline points, which tells apart the features that share an id.
+    const std::string& GetUniqueFeatureID(std::string_view prefix) const;
+
+    virtual std::string ToString() const;
+
+    std::string FeatureID;
+    /// The reference system and the first outline point, as text.
+    std::string Location;
+    std::string ParentTileID;
+    std::string TerrainType;
+    std::string TerrainSubtypeName;
+    /// Chosen from the theme when the feature is pushed.
+    std::shared_ptr<OrvaneTerrainSubtype> TerrainSubtype;
+    /// Square metres; 0 when unknown.
+    double Area = 0;
+    int MinZoom = 0;
+    int SortKey = 0;
+    /// The extruded height, filled by the renderer; -1 until then.
+    float Height = -1;
+    /// The top height was drawn from the style, not read.
+    bool IsFictionalHeight = false;
+    /// Above the ground; -1 when unknown.
+    float TopElevationMeters = -1;
+    float BaseElevationMeters = 0;
+    bool IsUnderground = false;
+    /// A part of another building, the one with the id `RootID` if the source names it.
+    bool IsChild = false;
+    std::string RootID;
+    float ScaleRank = 0;
+    bool IsKnownExtrusion = false;
+    bool IsClipped = false;
+    std::string PropertyDescription;
+    std::string RawProperties;
+
+    SrsType srsType;
+    GeoRing geoFeatureCoordinates_Outline;
+    std::vector<GeoRing> geoFeatureCoordinates_Holes;
+
+protected:
+    std::vector<Vec3> ToWorldPoints(const GeoRing& ring, float altitude) const;
+
+private:
+    mutable std::optional<std::vector<Vec3>> worldOutline_;
+    mutable std::optional<std::vector<std::vector<Vec3>>> worldHoles_;
+    mutable FeatureMaterials materials_;
+    mutable std::string uniqueID_;
+};
+
+}  // namespace orvane::engine
