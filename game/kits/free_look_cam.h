@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/math/vector.h"
+#include "platform/world/component.h"
+#include "platform/world/layers.h"
+
+namespace orvane::game {
+
+/// How a `FreeLookCam` frames the object that carries this, or any of its descendants. Lengths are metres.
+class CameraFraming final : public Component {
+public:
+    void ListFields(Fields& fields) override;
+
+    float distance = 14;
+    /// Of the point that is looked at, above the target.
+    float height = 1.5f;
+    /// How eagerly the camera swings in behind the object when the player is not turning it, per second; 0 for never.
+    float chase = 0;
+};
+
+/// Circles `camera` round a target and keeps it in front of walls. The player turns it by dragging over the scene with
+/// the mouse or a finger, or with the virtual axes "LookHorizontal" and "LookVertical". It starts behind the target.
+class FreeLookCam final : public Component {
+public:
+    /// The camera glides over to it.
+    void SetTarget(SceneObject* newTarget) { target = newTarget; }
+    /// Jumps to behind the target.
+    void SnapBehindTarget();
+
+    void ListFields(Fields& fields) override;
+    void LateUpdate() override;
+
+    Ref<SceneObject> target;
+    /// The object that is moved; this component's own when unset.
+    Ref<SceneObject> camera;
+    LayerMask obstacleLayers;
+    /// Degrees a second with an axis at its end.
+    float turnSpeed = 120;
+    /// Degrees for a drag over the screen's height.
+    float dragTurn = 180;
+    /// Degrees below the horizon.
+    float restPitch = 12;
+    float minPitch = -25;
+    float maxPitch = 70;
+
+private:
+    void Turn(const CameraFraming& framing);
+    float ClearDistance(Vec3 direction, float wanted) const;
+
+    bool placed_ = false;
+    Vec3 focus_{0};
+    float yaw_ = 0;
+    float pitch_ = 0;
+    float distance_ = 0;
+    float secondsSinceTurned_ = 0;
+};
+
+}  // namespace orvane::game
