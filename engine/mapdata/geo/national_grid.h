@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/mapdata/geo/geo_location.h"
+
+namespace orvane::engine {
+
+/// A box on the British National Grid, in metres.
+struct NationalGridBox {
+    double bngCenterEasting = 0;
+    double bngCenterNorthing = 0;
+    double bngSouth = 0;
+    double bngWest = 0;
+    double bngNorth = 0;
+    double bngEast = 0;
+};
+
+/// The easting and northing of each WGS 84 place. Throws when PROJ or its database is not installed.
+std::vector<GenericGeoLocation> ToNationalGrid(const std::vector<GeoLocationLatLng>& places);
+
+}  // namespace orvane::engine

@@ -1,0 +1,13 @@
+/// How much of what comes from outside the engine is prepared to read.
+#pragma once
+
+#include <cstddef>
+
+namespace orvane::engine {
+
+/// For a body as it arrives, and again once it is inflated.
+inline constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+/// For JSON and XML alike.
+inline constexpr std::size_t kMaxNestingDepth = 128;
+
+}  // namespace orvane::engine
