@@ -27,6 +27,8 @@ struct SettingsError : std::runtime_error {
 class DataNode {
 public:
     static DataNode FromFile(const std::filesystem::path& file);
+    /// content/<path>.json. `asker` is where a missing resource is reported.
+    static DataNode FromResource(std::string_view path, const DataNode* asker = nullptr);
     /// `origin` stands for the file's name in errors.
     static DataNode FromText(std::string_view text, std::string origin = "text");
 
@@ -65,5 +67,8 @@ private:
     const void* value_;
     SceneObject* scope_;
 };
+
+/// Throws `SettingsError`, at `asker` when there is one.
+[[noreturn]] void FailMissingResource(std::string_view path, const DataNode* asker);
 
 }  // namespace orvane

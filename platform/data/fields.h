@@ -116,6 +116,7 @@ void ReadBasic(const DataNode& node, Rect& value);
 void ReadBasic(const DataNode& node, Color& value);
 void ReadBasic(const DataNode& node, LayerMask& value);
 
+int ReadLayer(const DataNode& node);
 SceneObject& ResolveObject(const DataNode& node);
 [[noreturn]] void FailComponent(const DataNode& node, std::string_view type);
 [[noreturn]] void FailChoice(const DataNode& node, std::string_view given, const std::vector<std::string_view>& names);

@@ -21,7 +21,6 @@ namespace detail {
 /// Throws when a resource asks for itself.
 std::shared_ptr<void> CachedResource(std::type_index type, std::string_view path,
                                      const std::function<std::shared_ptr<void>()>& load);
-[[noreturn]] void FailResource(std::string_view path, const DataNode* asker);
 
 template <class T>
 concept HasOwnFileFormat = requires { T::LoadAsset(std::string_view()); };
@@ -68,7 +67,7 @@ std::shared_ptr<T> FindResource(std::string_view path) {
 template <class T>
 std::shared_ptr<T> LoadResource(std::string_view path) {
     std::shared_ptr<T> resource = FindResource<T>(path);
-    if (!resource) detail::FailResource(path, nullptr);
+    if (!resource) FailMissingResource(path, nullptr);
     return resource;
 }
 
@@ -78,7 +77,7 @@ std::shared_ptr<T> ReadAssetField(const DataNode& node) {
     if constexpr (!detail::HasOwnFileFormat<T>)
         if (!node.IsText()) return ReadAsset<T>(node);
     std::shared_ptr<T> resource = FindResource<T>(node.AsText());
-    if (!resource) detail::FailResource(node.AsText(), &node);
+    if (!resource) FailMissingResource(node.AsText(), &node);
     return resource;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,13 +71,17 @@ private:
     friend class LoadingScope;
     friend ServiceTable& Services();
     friend Clock& Time();
+    friend double RealSeconds();
+    friend void ReportException(std::string_view where, const std::exception& error);
 
     void RunFixedSteps();
 
     ApplicationOptions options_;
     Clock clock_;
     Event<> phases_[static_cast<int>(Phase::End) + 1];
-    double unsteppedTime_ = 0;
+    double startedAt_;
+    double unsteppedTime_ = 0;  ///< Game time that no fixed step has covered yet.
+    std::exception_ptr settingsError_;
     int loadingScopes_ = 0;
     bool quitting_ = false;
     bool failed_ = false;
@@ -96,7 +101,8 @@ public:
     LoadingScope& operator=(const LoadingScope&) = delete;
 };
 
-/// Logs an exception that ended a hook or a routine, and marks the application as failed.
+/// Logs the exception being handled, which ended a hook or a routine, and marks the application as failed.
+/// A `SettingsError` is kept, and comes out of the frame.
 void ReportException(std::string_view where, const std::exception& error);
 
 }  // namespace orvane

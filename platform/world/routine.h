@@ -48,9 +48,7 @@ public:
         std::swap(handle_, other.handle_);
         return *this;
     }
-    ~Routine() {
-        if (handle_) handle_.destroy();
-    }
+    ~Routine();
 
     /// Runs to the next wait, whether or not the last one is over. False once the routine has ended.
     /// An exception that ends the routine comes out of here.

@@ -167,6 +167,7 @@ public:
     }
 
 private:
+    friend class SceneBuilder;
     friend class World;
 
     SceneObject(int id, std::string name);
@@ -188,12 +189,19 @@ private:
     [[noreturn]] void ThrowMissing(std::string_view component) const;
     /// The object after this one in a depth-first walk of `top`.
     SceneObject* NextWithin(const SceneObject& top, Inactive inactive) const;
+    /// Adds a component without waking it.
+    Component& Attach(const ComponentType& type);
+    /// Moves the object in the tree and nothing more. False when it stays where it is.
+    bool Reparent(SceneObject* parent);
     void Link(SceneObject* parent);
     void Unlink();
     void MarkMoved();
     void NotifyChanged();
     void UpdateWorldPose() const;
+    Vec3 ToParentSpace(Vec3 position) const;
+    Quat ToParentSpace(Quat rotation) const;
     void RefreshActivation();
+    void UpdateActiveFlags(std::vector<Component*>& affected);
 
     int id_;
     int layer_ = 0;
