@@ -6,7 +6,7 @@
 #include "platform/math/vector.h"
 
 namespace orvane {
-class Material;
+struct Material;
 class SceneObject;
 }  // namespace orvane
 

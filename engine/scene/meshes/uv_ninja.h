@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/data/enum_names.h"
+#include "engine/core/theme/uv_methods.h"
 #include "platform/math/rect.h"
 
 namespace orvane::engine {
@@ -15,28 +15,6 @@ struct BasicPolygon {
 };
 
 namespace UVNinja {
-
-enum class UVMethodQuad {
-    Unset = 0,  ///< Leaves the choice to the caller's default.
-    QuadTileBased = 1,
-    QuadStretchToQuadCorners = 2,
-    QuadHeightAsOne = 4,
-    QuadStretchWidth = 8,
-    QuadStretchHeight = 16,
-};
-ORVANE_ENUM_NAMES(UVMethodQuad, Unset, QuadTileBased, QuadStretchToQuadCorners, QuadHeightAsOne, QuadStretchWidth,
-                  QuadStretchHeight)
-
-enum class UVMethodPolyPlane {
-    Unset = 0,  ///< Leaves the choice to the caller's default.
-    TileBased = 1,
-    StretchToCorners = 2,
-    HeightDominantAtAngle = 4,
-    LongestEdgeTileBased = 8,
-    ImageOverlay = 16,
-};
-ORVANE_ENUM_NAMES(UVMethodPolyPlane, Unset, TileBased, StretchToCorners, HeightDominantAtAngle, LongestEdgeTileBased,
-                  ImageOverlay)
 
 /// Appends the four UVs of a wall: its start, the start's far corner, the end's far corner, its end.
 /// `Unset` appends nothing.
