@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/mapdata/geo/generic_geo_location.h"
+#include "engine/mapdata/geo/geo_location.h"
 #include "platform/math/vector.h"
 
 namespace orvane {
