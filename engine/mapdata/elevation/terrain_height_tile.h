@@ -8,7 +8,7 @@ namespace orvane::engine {
 
 class BoundedPolygon;
 class MapServerTile;
-class PixelBrush;
+struct PixelBrush;
 
 /// The grids that an elevation tile keeps.
 enum class DataLayer {

@@ -1,0 +1,41 @@
+#include "engine/mapdata/io/compression_io.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "engine/mapdata/io/limits.h"
+
+namespace orvane::engine::CompressionIO {
+
+bool isGzipStream(std::string_view bytes) {
+    return bytes.starts_with("\x1F\x8B");
+}
+
+std::optional<std::string> TryDecompress_Gzip(std::string_view gzip) {
+    if (!isGzipStream(gzip)) return std::nullopt;
+
+    constexpr int kGzipWindowBits = MAX_WBITS + 16;
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(gzip.data());
+    stream.avail_in = static_cast<uInt>(gzip.size());
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanUp(&stream, &inflateEnd);
+
+    std::string inflated;
+    std::array<char, 64 << 10> chunk;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = chunk.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) throw std::runtime_error("The gzip data is damaged");
+        if (stream.total_out > kMaxBodyBytes) throw std::runtime_error("The gzip data inflates to too large a size");
+        inflated.append(chunk.data(), chunk.size() - stream.avail_out);
+    }
+    return inflated;
+}
+
+}  // namespace orvane::engine::CompressionIO
