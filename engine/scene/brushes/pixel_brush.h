@@ -3,7 +3,8 @@
 namespace orvane::engine {
 
 /// Turns a cell's distance from a stroke into a value, and blends that into the cell.
-struct PixelBrush {
+class PixelBrush {
+public:
     /// How the value fades with the ratio r: not at all, or by 1 - r, 1 - r² or 1 - r⁴.
     enum class DropOff { BLOCK = 0, X = 1, X2 = 2, X4 = 3 };
     enum class BlendMode { ADDITIVE = 0 };

@@ -13,6 +13,7 @@ struct BasicPolygon;
 namespace MeshGenerator {
 
 ClipPath ConvertPolygonToPath(const BasicPolygon& poly);
+std::vector<Vec2d> ConvertPathToMetres(const ClipPath& path);
 
 /// Appends the triangulation to the lists, at height 0 and facing up.
 void ConvertDelaunayTiangulationToMesh(const Triangulation& triangulation, std::vector<Vec3>& vertices,

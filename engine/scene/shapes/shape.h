@@ -32,7 +32,8 @@ public:
     ClipPaths PathsToList() const;
 
     /// Turns loose rings into outer paths that run clockwise seen from above, each with its anticlockwise holes.
-    /// What lies in an odd number of the rings is solid, so a hole may touch its outline and a ring may cross itself.
+    /// What lies in an odd number of the rings is solid, less the rings that are marked as holes. So a hole may touch
+    /// its outline, and a ring may cross itself.
     void DetermineHoles();
     void DetermineInternalVerts();
 
