@@ -1,9 +1,11 @@
 #include "platform/components.h"
 
-#include "platform/world/component.h"
+#include "platform/ui/components.h"
 
 namespace orvane {
 
-void RegisterPlatformComponents() {}
+void RegisterPlatformComponents() {
+    RegisterUiComponents();
+}
 
 }  // namespace orvane
