@@ -31,6 +31,8 @@ public:
     Color32* Data() { return pixels_.data(); }
 
     void FlipVertically();
+    /// The next mipmap: half the size, at least one pixel. Clear pixels lend it no colour.
+    Image Halved() const;
 
     bool operator==(const Image&) const = default;
 

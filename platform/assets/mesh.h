@@ -23,7 +23,7 @@ public:
     Mesh(std::vector<Vec3> vertices, std::vector<int> triangles, std::vector<Vec2> uvs = {});
 
     /// A primitive's name or a resource path; see docs/content.md. Null when there is no such mesh.
-    static std::shared_ptr<Mesh> Find(std::string_view path);
+    static std::shared_ptr<Mesh> LoadAsset(std::string_view path);
     static std::shared_ptr<Mesh> ReadAsset(const DataNode& node);
 
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
@@ -34,9 +34,13 @@ public:
 
     /// (0, 0) is the bottom left of a texture.
     const std::vector<Vec2>& Uvs() const { return uvs_; }
+    Vec2 UvAt(std::size_t vertex) const { return vertex < uvs_.size() ? uvs_[vertex] : Vec2(0); }
     void SetUvs(std::vector<Vec2> uvs);
     /// They multiply the material's colour.
     const std::vector<Color32>& Colors() const { return colors_; }
+    Color32 ColorAt(std::size_t vertex) const {
+        return vertex < colors_.size() ? colors_[vertex] : Color32{255, 255, 255, 255};
+    }
     void SetColors(std::vector<Color32> colors);
     const std::vector<Vec4>& Tangents() const { return tangents_; }
     void SetTangents(std::vector<Vec4> tangents);
@@ -59,6 +63,15 @@ public:
     void SetTriangles(std::vector<int> triangles, int subMesh);
     /// Leaves the mesh with one sub-mesh.
     void SetTriangles(std::vector<int> triangles);
+
+    /// Calls `visit(a, b, c)` for each triangle of a sub-mesh whose vertices all exist.
+    template <class Visit>
+    void ForEachTriangle(int subMesh, Visit visit) const {
+        const std::vector<int>& indices = Triangles(subMesh);
+        const auto exists = [&](std::size_t i) { return static_cast<std::size_t>(indices[i]) < vertices_.size(); };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            if (exists(i) && exists(i + 1) && exists(i + 2)) visit(indices[i], indices[i + 1], indices[i + 2]);
+    }
 
     /// Around the vertices, always up to date.
     const Bounds& GetBounds() const;

@@ -42,6 +42,8 @@ public:
     std::string name;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Smooth;
+    /// Off for a texture that changes often and is never drawn smaller than it is.
+    bool mipmaps = true;
 
 private:
     Image image_;

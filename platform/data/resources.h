@@ -74,7 +74,7 @@ std::shared_ptr<T> LoadResource(std::string_view path) {
 template <class T>
 std::shared_ptr<T> ReadAssetField(const DataNode& node) {
     if (node.IsNull()) return nullptr;
-    if constexpr (!detail::HasOwnFileFormat<T>)
+    if constexpr (!detail::HasOwnFileFormat<T> || requires { T::ReadAsset(node); })
         if (!node.IsText()) return ReadAsset<T>(node);
     std::shared_ptr<T> resource = FindResource<T>(node.AsText());
     if (!resource) FailMissingResource(node.AsText(), &node);

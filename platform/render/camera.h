@@ -30,7 +30,9 @@ public:
     Rect PixelRect() const;
     float Aspect() const;
     Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix() const;
+    /// Depth runs from 1 at the near plane to 0 at the far one, where floats keep millimetres apart for kilometres.
+    Mat4 ProjectionMatrix(float aspect) const;
+    Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
 
     /// z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreenPoint(Vec3 world) const;

@@ -28,6 +28,11 @@ enum class TextAnchor {
 ORVANE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                   LowerCenter, LowerRight)
 
+/// Where an anchor lies in a box, 0..1 from its top left.
+inline Vec2 AnchorShare(TextAnchor anchor) {
+    return Vec2(glm::ivec2(static_cast<int>(anchor) % 3, static_cast<int>(anchor) / 3)) / 2.0f;
+}
+
 struct TextStyle {
     float size = 16;  ///< Pixels to the em.
     Color color = kWhite;

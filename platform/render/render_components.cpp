@@ -1,0 +1,16 @@
+#include "platform/render/render_components.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
+
+namespace orvane {
+
+void RegisterRenderComponents() {
+    RegisterComponents<Camera, Light, LineRenderer, MeshRenderer, ParticleSystem, Sky, TextMesh>();
+}
+
+}  // namespace orvane

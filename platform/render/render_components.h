@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane {
+
+void RegisterRenderComponents();
+
+}  // namespace orvane
