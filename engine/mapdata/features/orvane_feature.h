@@ -11,7 +11,7 @@
 #include "platform/math/vector.h"
 
 namespace orvane {
-class Material;
+struct Material;
 }
 
 namespace orvane::engine {
