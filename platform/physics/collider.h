@@ -13,7 +13,7 @@ class Mesh;
 class Rigidbody;
 
 namespace physics {
-class Shape;
+struct Shape;
 class ColliderIndex;
 class TriangleSet;
 }  // namespace physics

@@ -16,7 +16,7 @@ class LayerCollisionTable {
 public:
     LayerCollisionTable();
 
-    LayerMask CollidingWith(int layer) const { return masks_[layer]; }
+    LayerMask CollidingWith(int layer) const { return masks_[layer & (kLayerCount - 1)]; }
     void Set(int layer, int otherLayer, bool collide);
 
 private:

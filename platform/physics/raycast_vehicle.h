@@ -8,7 +8,7 @@
 namespace orvane {
 
 namespace physics {
-class Body;
+class Suspension;
 }
 
 struct Wheel {
@@ -48,7 +48,7 @@ public:
     float steering = 0;
 
 private:
-    friend class physics::Body;
+    friend class physics::Suspension;
 
     int wheelsOnGround_ = 0;
 };

@@ -10,7 +10,6 @@ namespace orvane {
 
 namespace physics {
 class Body;
-class Simulation;
 }  // namespace physics
 
 enum class ForceMode {
@@ -61,6 +60,8 @@ public:
     /// The share of the speed that is lost each second, roughly.
     float drag = 0;
     float angularDrag = 0.05f;
+    /// Metres a second. It lets a light body take a force that is meant to move any.
+    float maxSpeed = 500;
     bool useGravity = true;
     /// Physics does not turn the object; its scripts still can.
     bool freezeRotation = false;
@@ -77,7 +78,6 @@ public:
 
 private:
     friend class physics::Body;
-    friend class physics::Simulation;
 
     /// What the next step adds: one part that is divided by the mass or the inertia, and one that is not.
     struct Push {
