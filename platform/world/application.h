@@ -51,6 +51,9 @@ public:
     /// Runs one frame that covers `seconds` before the time scale. It draws nothing.
     void Step(float seconds = kHeadlessFrame);
 
+    /// How far game time has run past the last fixed step, 0..1 of a step.
+    float StepFraction() const { return static_cast<float>(unsteppedTime_ / Clock::kFixedStep); }
+
     Event<>& On(Phase phase) { return phases_[static_cast<int>(phase)]; }
 
     /// True while a `LoadingScope` lives: frames should then run back to back.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane {
+
+void RegisterPhysicsComponents();
+
+}  // namespace orvane
