@@ -168,7 +168,8 @@ void CapsuleCollider::Place(Shape& shape) const {
 void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     // Without a mesh the old triangles stay, unused, as the same mesh usually comes back at once.
-    if (mesh_ && !(triangles_ && triangles_->Follow(*mesh_))) triangles_ = std::make_shared<physics::TriangleSet>(*mesh_);
+    if (mesh_ && !(triangles_ && triangles_->Follow(*mesh_)))
+        triangles_ = std::make_shared<physics::TriangleSet>(*mesh_);
     ShapeChanged();
 }
 

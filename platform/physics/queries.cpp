@@ -21,7 +21,8 @@ struct Cast {
     std::optional<Sweep> Path() const {
         const physics::Vec3d direction(ray.direction);
         const double length = glm::length(direction);
-        if (!(length > 0) || !std::isfinite(length) || !IsFinite(ray.origin) || !(maxDistance >= 0)) return std::nullopt;
+        if (!(length > 0) || !std::isfinite(length) || !IsFinite(ray.origin) || !(maxDistance >= 0))
+            return std::nullopt;
         return Sweep{physics::Vec3d(ray.origin), direction / length, maxDistance,
                      solid ? solid->GetBounds().Extents() : Vec3(0)};
     }
@@ -49,7 +50,8 @@ std::optional<RaycastHit> FirstHit(const Cast& cast, LayerMask layers, const Col
         if (filter && !filter(*candidate.collider)) continue;
         const std::optional<Impact> impact = cast.Against(*path, candidate);
         if (!impact) continue;
-        if (first && impact->distance >= path->length && AgeRank(first->collider) < AgeRank(candidate.collider)) continue;
+        if (first && impact->distance >= path->length && AgeRank(first->collider) < AgeRank(candidate.collider))
+            continue;
         first = ToHit(*candidate.collider, *impact);
         path->length = impact->distance;
     }
@@ -95,7 +97,8 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
 
 std::vector<Collider*> CollidersNear(const Bounds& bounds, LayerMask layers) {
     std::vector<Collider*> colliders;
-    for (const auto& candidate : Service<ColliderIndex>().Within(bounds, layers)) colliders.push_back(candidate.collider);
+    for (const auto& candidate : Service<ColliderIndex>().Within(bounds, layers))
+        colliders.push_back(candidate.collider);
     std::ranges::sort(colliders, {}, AgeRank);
     return colliders;
 }
@@ -116,8 +119,9 @@ std::vector<Collider*> OverlapBox(const OrientedBox& box, LayerMask layers) {
 
 bool CheckBox(const OrientedBox& box, LayerMask layers) {
     const Solid solid = Solid::Box(box);
-    return std::ranges::any_of(Service<ColliderIndex>().Within(solid.GetBounds(), layers),
-                               [&](const auto& candidate) { return Overlaps(solid, candidate.collider->PlacedShape()); });
+    return std::ranges::any_of(Service<ColliderIndex>().Within(solid.GetBounds(), layers), [&](const auto& candidate) {
+        return Overlaps(solid, candidate.collider->PlacedShape());
+    });
 }
 
 }  // namespace orvane

@@ -11,7 +11,8 @@ std::shared_ptr<Mesh> GridMesh(Vec2 corner, float size, int cells, const std::fu
             const int here = static_cast<int>(vertices.size());
             const int north = here + cells + 1;
             vertices.push_back(FromXZ(point, heightAt ? heightAt(point) : 0));
-            if (x < cells && z < cells) triangles.insert(triangles.end(), {here, north, north + 1, here, north + 1, here + 1});
+            if (x < cells && z < cells)
+                triangles.insert(triangles.end(), {here, north, north + 1, here, north + 1, here + 1});
         }
     }
     return std::make_shared<Mesh>(std::move(vertices), std::move(triangles));

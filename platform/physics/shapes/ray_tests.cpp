@@ -73,7 +73,9 @@ std::optional<double> TimeToRadius(Vec3d offset, Vec3d velocity, double radius) 
 }
 
 std::optional<Impact> RayAgainstCapsule(const Sweep& ray, double radius, double halfLength) {
-    const auto fromAxis = [&](Vec3d point) { return point - Vec3d(0, std::clamp(point.y, -halfLength, halfLength), 0); };
+    const auto fromAxis = [&](Vec3d point) {
+        return point - Vec3d(0, std::clamp(point.y, -halfLength, halfLength), 0);
+    };
     if (glm::length(fromAxis(ray.origin)) < radius) return std::nullopt;
 
     const Vec3d level(1, 0, 1);

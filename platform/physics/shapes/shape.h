@@ -17,7 +17,9 @@ namespace orvane::physics {
 struct Solid {
     enum class Kind { Box, Capsule };
 
-    static Solid Box(const OrientedBox& box) { return {Kind::Box, box.center, box.rotation, glm::abs(box.halfExtents)}; }
+    static Solid Box(const OrientedBox& box) {
+        return {Kind::Box, box.center, box.rotation, glm::abs(box.halfExtents)};
+    }
     static Solid Sphere(Vec3 center, float radius) { return {Kind::Capsule, center, Quat{}, Vec3(std::abs(radius))}; }
 
     float Radius() const { return halfExtents.x; }

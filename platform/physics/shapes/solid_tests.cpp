@@ -66,7 +66,8 @@ std::optional<Impact> Advance(Convex mover, Vec3 direction, double length, const
 }
 
 btTriangleShape MakeTriangleShape(const Triangle& triangle, Vec3 origin) {
-    btTriangleShape shape(ToBullet(triangle[0] - origin), ToBullet(triangle[1] - origin), ToBullet(triangle[2] - origin));
+    btTriangleShape shape(ToBullet(triangle[0] - origin), ToBullet(triangle[1] - origin),
+                          ToBullet(triangle[2] - origin));
     shape.setMargin(0);
     return shape;
 }
@@ -113,8 +114,8 @@ bool Overlaps(const Solid& solid, const Shape& shape) {
     const auto probeShape = MakeConvexShape(solid);
     const Convex probe{*probeShape, ToBullet(Vec3(0), solid.rotation)};
     if (!shape.triangles)
-        return Touch(probe, {*MakeConvexShape(shape.solid),
-                             ToBullet(shape.solid.center - solid.center, shape.solid.rotation)});
+        return Touch(
+            probe, {*MakeConvexShape(shape.solid), ToBullet(shape.solid.center - solid.center, shape.solid.rotation)});
     return std::ranges::any_of(shape.triangles->Within(solid.GetBounds()), [&](int index) {
         return Touch(probe, {MakeTriangleShape((*shape.triangles)[index], solid.center), btTransform::getIdentity()});
     });
@@ -138,8 +139,9 @@ std::optional<Impact> CastSolid(const Solid& solid, const Sweep& sweep, Span spa
         for (const int index : shape.triangles->Along(origin, Vec3(sweep.At(start + length)), sweep.extents)) {
             const Triangle triangle = (*shape.triangles)[index];
             if (glm::dot(FaceNormal(triangle), direction) >= 0) continue;
-            const std::optional<Impact> impact = Advance(mover, direction, nearest ? nearest->distance : length,
-                                                         {MakeTriangleShape(triangle, origin), btTransform::getIdentity()});
+            const std::optional<Impact> impact =
+                Advance(mover, direction, nearest ? nearest->distance : length,
+                        {MakeTriangleShape(triangle, origin), btTransform::getIdentity()});
             if (!impact || (nearest && impact->distance >= nearest->distance)) continue;
             nearest = impact;
             nearest->triangle = index;

@@ -37,7 +37,7 @@ TriangleSet::~TriangleSet() = default;
 void TriangleSet::DropBrokenTriangles() {
     indices_.resize(local_.empty() ? 0 : indices_.size() / 3 * 3);
     bool allFinite = true;
-    for (const Vec3 vertex : local_) {
+    for (const Vec3& vertex : local_) {
         if (IsFinite(vertex))
             localBounds_.Encapsulate(vertex);
         else
@@ -79,7 +79,7 @@ void TriangleSet::Place(const Mat4& toWorld) {
 void TriangleSet::Prepare() {
     if (world_.size() == local_.size()) return;
     world_.reserve(local_.size());
-    for (const Vec3 vertex : local_) world_.push_back(TransformPoint(toWorld_, vertex));
+    for (const Vec3& vertex : local_) world_.push_back(TransformPoint(toWorld_, vertex));
 }
 
 void TriangleSet::BuildTree() {
@@ -113,7 +113,8 @@ const std::vector<int>& TriangleSet::Along(Vec3 from, Vec3 to, Vec3 extents) {
     if (glm::distance(XZ(from), XZ(to)) < kShortSweep)
         tree_->reportAabbOverlappingNodex(&collector, ToBullet(box.min), ToBullet(box.max));
     else
-        tree_->reportBoxCastOverlappingNodex(&collector, ToBullet(from), ToBullet(to), ToBullet(-reach), ToBullet(reach));
+        tree_->reportBoxCastOverlappingNodex(&collector, ToBullet(from), ToBullet(to), ToBullet(-reach),
+                                             ToBullet(reach));
     // So that an answer does not depend on whether the tree is there yet.
     std::ranges::sort(found_);
     return found_;

@@ -65,7 +65,8 @@ std::vector<Collider*> SolidCollidersOf(const SceneObject& object) {
     return colliders;
 }
 
-Body::Body(Rigidbody& owner, Simulation& simulation) : owner_(owner), simulation_(simulation), body_(1, nullptr, nullptr) {
+Body::Body(Rigidbody& owner, Simulation& simulation)
+    : owner_(owner), simulation_(simulation), body_(1, nullptr, nullptr) {
     participant_.carrier = &owner.Object();
     body_.setUserPointer(&participant_);
     body_.setFlags(BT_DISABLE_WORLD_GRAVITY);

@@ -53,7 +53,8 @@ bool Participant::MayTouch(const Collider& other) const {
 bool Participant::MayTouch(const Participant& other) const {
     if (colliders.empty()) return false;
     if (other.carrier && colliders.front()->Object().IsWithin(*other.carrier)) return false;
-    return std::ranges::any_of(other.colliders, [&](const Ref<Collider>& theirs) { return theirs && MayTouch(*theirs); });
+    return std::ranges::any_of(other.colliders,
+                               [&](const Ref<Collider>& theirs) { return theirs && MayTouch(*theirs); });
 }
 
 Obstacle::Obstacle(Collider& collider, btCollisionWorld& world) : world_(world) {

@@ -35,8 +35,9 @@ Suspension::Suspension(RaycastVehicle& settings, btRigidBody& chassis, Vec3 cent
     for (const Wheel& wheel : settings.wheels) {
         const float sag = -kGravity.y / (settings.stiffness * static_cast<float>(settings.wheels.size()));
         const Vec3 mount = wheel.position + kUp * (settings.suspensionTravel - sag) - centerOfMass;
-        vehicle_.addWheel(ToBullet(mount), ToBullet(kDown), ToBullet(-kRight), settings.suspensionTravel, wheel.radius,
-                          tuning, wheel.steers)
+        vehicle_
+            .addWheel(ToBullet(mount), ToBullet(kDown), ToBullet(-kRight), settings.suspensionTravel, wheel.radius,
+                      tuning, wheel.steers)
             .m_rollInfluence = kRollInfluence;
     }
     world_.addAction(&vehicle_);
@@ -80,9 +81,9 @@ void* Suspension::castRay(const btVector3& from, const btVector3& to, btVehicleR
     if (!settings_) return nullptr;
     const SceneObject& car = settings_->Object();
     const float length = from.distance(to);
-    const std::optional<RaycastHit> hit =
-        Raycast({FromBullet(from), FromBullet(to - from)}, length, Service<LayerCollisionTable>().CollidingWith(car.Layer()),
-                [&](const Collider& collider) { return !collider.Object().IsWithin(car); });
+    const std::optional<RaycastHit> hit = Raycast(
+        {FromBullet(from), FromBullet(to - from)}, length, Service<LayerCollisionTable>().CollidingWith(car.Layer()),
+        [&](const Collider& collider) { return !collider.Object().IsWithin(car); });
     if (!hit) return nullptr;
     result.m_hitPointInWorld = ToBullet(hit->point);
     result.m_hitNormalInWorld = ToBullet(hit->normal);

@@ -186,7 +186,8 @@ TEST_F(Queries, BoxOverlapOfTrianglesAgreesWithThatOfSolids) {
     AddBox(Vec3(0), {2, 0, 2}, 2);
     int overlaps = 0;
     for (int i = 0; i < 2000; ++i) {
-        const OrientedBox box{RandomInsideUnitSphere() * 2.5f, {1, 0.1f, 0.4f}, Euler(RandomInsideUnitSphere() * 360.0f)};
+        const OrientedBox box{
+            RandomInsideUnitSphere() * 2.5f, {1, 0.1f, 0.4f}, Euler(RandomInsideUnitSphere() * 360.0f)};
         const auto scaled = [&](float scale) { return OrientedBox{box.center, box.halfExtents * scale, box.rotation}; };
         const bool overlapsMesh = CheckBox(box, LayerMask::Of(1));
         ASSERT_EQ(overlapsMesh, CheckBox(scaled(overlapsMesh ? 1.01f : 0.99f), LayerMask::Of(2))) << i;

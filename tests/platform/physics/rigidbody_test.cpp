@@ -63,7 +63,10 @@ TEST_F(Bodies, ForcesActForOneStep) {
     const struct {
         ForceMode mode;
         float speed;
-    } cases[] = {{ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 2}, {ForceMode::Impulse, 25}, {ForceMode::VelocityChange, 40}};
+    } cases[] = {{ForceMode::Force, 0.5f},
+                 {ForceMode::Acceleration, 2},
+                 {ForceMode::Impulse, 25},
+                 {ForceMode::VelocityChange, 40}};
     for (const auto& c : cases) {
         Rigidbody& body = AddBody({0, 50, c.speed * 10});
         body.useGravity = false;
