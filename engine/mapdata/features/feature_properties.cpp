@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/foundation/tools/parsing.h"
+
 namespace orvane::engine {
 namespace {
 

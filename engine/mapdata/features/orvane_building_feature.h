@@ -10,6 +10,9 @@ class OrvaneBuildingFeature : public OrvanePolygon {
 public:
     using OrvanePolygon::OrvanePolygon;
 
+    /// A height from a source, at the renderer's scale. Nothing when it is missing, or beyond belief.
+    static std::optional<float> WorldHeight(std::optional<double> meters);
+
     void SetProperties(const FeatureProperties& properties) override;
 
     /// Null unless the subtype's style is one for buildings.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/mapdata/geo/geo_location.h"
+#include "engine/mapdata/features/rings.h"
 #include "platform/math/vector.h"
 
 namespace orvane {
@@ -25,9 +25,6 @@ inline constexpr std::string_view kLandUseTerrain = "landuse";
 inline constexpr std::string_view kWaterTerrain = "water";
 inline constexpr std::string_view kBuildingsTerrain = "buildings";
 inline constexpr std::string_view kRoadsTerrain = "roads";
-
-/// A line, or a ring that may repeat its first point at the end.
-using GeoRing = std::vector<GenericGeoLocation>;
 
 /// What a parser knows of a feature besides its coordinates.
 struct FeatureSource {
@@ -66,6 +63,8 @@ public:
 
     /// The id with the first and third outline points, which tells apart the features that share an id.
     const std::string& GetUniqueFeatureID(std::string_view prefix) const;
+    /// Gives a feature that would be taken for another with its id the unique id in its place.
+    void MakeFeatureIDUnique();
 
     virtual std::string ToString() const;
 
@@ -104,6 +103,9 @@ public:
 
 protected:
     std::vector<Vec3> ToWorldPoints(const GeoRing& ring, float altitude) const;
+    /// False, with a warning, when a point lies more than `reach` metres outside the area. Such a feature is a fault
+    /// of the data, and building it could take for ever.
+    bool StaysNearArea(std::span<const Vec3> points, float reach) const;
 
 private:
     mutable std::optional<std::vector<Vec3>> worldOutline_;

@@ -5,7 +5,6 @@
 namespace orvane::engine {
 
 class JsonValue;
-class MapServerTile;
 
 /// An area of earth, land use or water. However the source winds its rings, the outline runs clockwise on a map and
 /// the holes anticlockwise, so the area always lies to the right of an edge.
@@ -26,8 +25,7 @@ public:
     void PushToRenderer();
 
     /// Makes and pushes the polygon that covers a tile. `scale` grows it from the south-western corner.
-    static std::shared_ptr<OrvanePolygon> PushAsTileShape(const MapServerTile& tile, std::string_view geomID,
-                                                          std::string_view terrainType, float scale = 1);
+    static std::shared_ptr<OrvanePolygon> PushAsTileShape(const FeatureSource& source, GeoBox tile, double scale = 1);
 
 private:
     virtual void HandToRenderer();

@@ -7,8 +7,8 @@
 namespace orvane::engine {
 
 class MapServerVectorTile;
-class OrvanePolygon;
-enum class DataSourceLocation;
+
+enum class DataSourceLocation { Unknown, Remote, Local };
 
 /// The base of the parsers that turn vector data into features and have the renderer build them.
 class GeoDataParser_GenericVector : public GeoDataParser_MapTile {

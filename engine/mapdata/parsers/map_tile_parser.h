@@ -37,16 +37,16 @@ protected:
     /// Runs between the last download and the wait for rendering, for whatever `options` put off until then.
     virtual Routine ProcessDeferredTiles(TileLoadOptions options);
 
-    /// Gives up the frame when enough tiles have been sent to rendering since the last pause.
-    Routine PauseAfterManyTiles();
-
     Tiles currTiles;
     int tilesRenderedSinceLastYield = 0;
 
 private:
     Routine DownloadTiles(TileLoadOptions options);
     Routine WaitForRendering();
+    /// Gives up the frame when enough tiles have been sent to rendering since the last pause.
+    Routine PauseAfterManyTiles();
     void Follow(MapServerTile& tile, TileLoadOptions options);
+    void ProcessOrFail(MapServerTile& tile, bool doRender);
 
     int tilesRemainingToDownload_ = 0;
     int tilesRemainingToRender_ = 0;

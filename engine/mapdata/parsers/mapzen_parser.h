@@ -5,7 +5,6 @@
 namespace orvane::engine {
 
 class JsonValue;
-struct FeatureSource;
 
 /// Reads Mapzen tiles: an object of layers, each a GeoJSON feature collection that is already cut to the tile.
 class GeoDataParser_MapZenVectorTiles : public GeoDataParser_GenericVector {
@@ -18,10 +17,6 @@ public:
 protected:
     Tiles GetMapServerTiles() override;
     bool ParseMapServerVectorTile(MapServerVectorTile& tile) override;
-
-private:
-    void ParseFeature(const JsonValue& feature, std::string_view tileID);
-    void ParseGeometry(const JsonValue& geometry, const FeatureSource& source);
 };
 
 }  // namespace orvane::engine

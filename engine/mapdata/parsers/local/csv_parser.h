@@ -20,7 +20,7 @@ public:
 
     Routine LoadMapData(OrvaneCustomFile& dataFile) override;
 
-    /// The first row names the columns. Without one they are "field 1", "field 2" and so on.
+    /// The first row names the columns. A column without a name is "field 1", "field 2" and so on.
     bool hasHeaderRow = true;
 
     int dataPointsTotal = 0;
@@ -28,9 +28,9 @@ public:
     int dataPointsInsideGeoFenceBounds = 0;
 
 private:
-    void PushRows(OrvaneCustomFile& dataFile);
+    void PushRows(const OrvaneCustomFile& dataFile);
     /// Nothing when one of the three numbers is missing, or is not finite.
-    std::optional<OrvaneCustomObject> ParseRow(const Row& row, OrvaneCustomFile& dataFile) const;
+    std::optional<OrvaneCustomObject> ParseRow(const Row& row, const OrvaneCustomFile& dataFile) const;
     std::string CreateRowText(const Row& row) const;
 
     Row headers_;

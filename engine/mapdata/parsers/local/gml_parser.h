@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "engine/mapdata/parsers/generic_vector_parser.h"
 
@@ -36,12 +38,16 @@ private:
     bool ParseBuildingNode(const pugi::xml_node& node);
     bool ParseRoadLinkNode(const pugi::xml_node& node);
 
-    void ReadClassification(const pugi::xml_node& feature, FeatureProperties& properties) const;
-    Routine RenderTouchedTiles();
+    /// Adds the road kind under `key`, when the feature has a classification that is known.
+    void ReadClassification(const pugi::xml_node& feature, std::string_view key, FeatureProperties& properties) const;
+    /// The id of the tile that holds the first position, which is then due to be rendered. Nothing outside the area.
+    std::optional<std::string> ClaimTile(std::span<const std::string_view> numbers);
+    Routine RenderClaimedTiles();
 
     std::map<std::string_view, std::string_view> roadKinds_;
-    std::set<std::string> touchedTileIDs_;
-    bool hasUnknownBuilding_ = false;
+    /// Row and column.
+    std::set<std::pair<int, int>> claimedTiles_;
+    bool hasBuildingWithoutID_ = false;
 };
 
 }  // namespace orvane::engine

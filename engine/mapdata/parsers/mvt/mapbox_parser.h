@@ -1,21 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/mapdata/features/orvane_feature.h"
 #include "engine/mapdata/parsers/generic_vector_parser.h"
-
-namespace orvane::mvt {
-class Layer;
-}
 
 namespace orvane::engine {
 
 class MapBoxStreets7VectorTile;
-struct LayerTally;
 
-/// Reads Mapbox Streets version 7 tiles. They have no earth, so each gets a square of it.
+/// Reads Mapbox Streets version 7 tiles. They have no earth, so each gets a square of it. Areas and roads are cut to
+/// the tile; a building is pushed whole by every tile that holds one of its corners, and the renderer keeps the first.
 class GeoDataParser_MapBoxVectorTiles : public GeoDataParser_GenericVector {
 public:
     GeoDataParser_MapBoxVectorTiles() : GeoDataParser_GenericVector("Mapbox Vector") {}
@@ -27,15 +21,6 @@ public:
 protected:
     Tiles GetMapServerTiles() override;
     bool ParseMapServerVectorTile(MapServerVectorTile& tile) override;
-
-private:
-    /// What the pushes of one feature have in common.
-    struct Context;
-
-    LayerTally ParseLayer(const mvt::Layer& layer, const MapServerTile& tile);
-    void PushAsPolygons(std::vector<GeoRing> rings, const Context& context) const;
-    void PushAsSinglePolygon(std::vector<GeoRing> rings, const Context& context) const;
-    void PushAsTransNetwork(GeoRing line, const Context& context) const;
 };
 
 }  // namespace orvane::engine

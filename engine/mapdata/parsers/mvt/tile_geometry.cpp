@@ -49,9 +49,9 @@ public:
         // Most rings are one move, one run of lines and the closing point.
         if (ring_.size() == 1) ring_.reserve(steps.size() / 2 + 2);
         for (std::size_t i = 0; i < steps.size(); i += 2) {
-            cursor_.x += DecodeZigzag(steps[i]);
-            cursor_.y += DecodeZigzag(steps[i + 1]);
-            ring_.push_back(cursor_);
+            x_ += DecodeZigzag(steps[i]);
+            y_ += DecodeZigzag(steps[i + 1]);
+            ring_.push_back({static_cast<double>(x_), static_cast<double>(y_)});
         }
     }
 
@@ -63,7 +63,7 @@ public:
         return true;
     }
 
-    std::vector<TileRing> Finish() {
+    std::vector<GeoRing> Finish() {
         Lift();
         return std::move(rings_);
     }
@@ -73,9 +73,10 @@ private:
         if (!ring_.empty()) rings_.push_back(std::exchange(ring_, {}));
     }
 
-    TilePoint cursor_;
-    TileRing ring_;
-    std::vector<TileRing> rings_;
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+    GeoRing ring_;
+    std::vector<GeoRing> rings_;
 };
 
 }  // namespace
@@ -84,7 +85,7 @@ void CheckGeometry(std::span<const std::uint32_t> geometry) {
     while (!geometry.empty()) TakeCommand(geometry);
 }
 
-std::vector<TileRing> DecodeGeometry(std::span<const std::uint32_t> geometry, GeometrySummary& summary) {
+std::vector<GeoRing> DecodeGeometry(std::span<const std::uint32_t> geometry, GeometrySummary& summary) {
     summary.total += std::ssize(geometry);
     RingPen pen;
     while (!geometry.empty()) {

@@ -6,22 +6,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/mapdata/features/rings.h"
+
 namespace orvane::engine {
 
 /// The bytes are a tile by their framing, but what they say cannot be.
 struct CorruptTile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-struct TilePoint {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-
-    bool operator==(const TilePoint&) const = default;
-};
-
-/// A line, or a ring that ends with its first point.
-using TileRing = std::vector<TilePoint>;
 
 /// Counts for a tile's verbose report.
 struct GeometrySummary {
@@ -37,7 +29,8 @@ struct GeometrySummary {
 /// Throws `CorruptTile` for an unknown command, or one that counts more points than follow it.
 void CheckGeometry(std::span<const std::uint32_t> geometry);
 
-/// Runs a feature's commands, and adds them to the summary. Throws as `CheckGeometry` does.
-std::vector<TileRing> DecodeGeometry(std::span<const std::uint32_t> geometry, GeometrySummary& summary);
+/// Runs a feature's commands, and adds them to the summary. A closed ring ends with its first point.
+/// Throws as `CheckGeometry` does.
+std::vector<GeoRing> DecodeGeometry(std::span<const std::uint32_t> geometry, GeometrySummary& summary);
 
 }  // namespace orvane::engine
