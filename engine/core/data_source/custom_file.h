@@ -31,6 +31,9 @@ public:
     std::string DataOverlayPathName;
     /// Placed for each data point.
     Ref<SceneObject> defaultDatapointTemplate;
+    /// A point's copy is scaled by `scaleMultiplyer` * (`scaleAdjustment` + its value).
+    double scaleMultiplyer = 10;
+    double scaleAdjustment = 1;
 
 private:
     mutable std::string fileName_;

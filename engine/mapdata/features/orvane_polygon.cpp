@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/core/orvane.h"
 #include "engine/mapdata/features/coordinate_lists.h"
 #include "engine/mapdata/features/feature_properties.h"

@@ -1,5 +1,7 @@
 #include "engine/mapdata/features/orvane_transport_feature.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/orvane.h"
 #include "engine/core/theme/theme.h"
 #include "engine/foundation/tools/parsing.h"
@@ -76,15 +78,16 @@ bool OrvaneTransportFeature::SatisfyIgnoreProperties() {
 }
 
 float OrvaneTransportFeature::CalcTopElevationMeters() {
-    return TerrainSubtype && TerrainSubtype->style ? OrvaneFeature::CalcTopElevationMeters() : kUnstyledRoadHeightMeters;
+    return TerrainSubtype && TerrainSubtype->style ? OrvaneFeature::CalcTopElevationMeters()
+                                                   : kUnstyledRoadHeightMeters;
 }
 
 std::string OrvaneTransportFeature::ToString() const {
     return fmt::format(
         "{} :: [OrvaneRoad: FeatureKind: {}, FormOfWay: {},FeatureSortKey: {}, IsTunnel: {}, IsBridge: {} , "
         "IsFeatureLink: {}, FeatureHighway: {} ,StartNodeID: {}, EndNodeID: {}]",
-        OrvaneFeature::ToString(), FeatureKind, FormOfWay, FeatureSortKey, IsTunnel, IsBridge, IsFeatureLink, KindDetail,
-        StartNodeID, EndNodeID);
+        OrvaneFeature::ToString(), FeatureKind, FormOfWay, FeatureSortKey, IsTunnel, IsBridge, IsFeatureLink,
+        KindDetail, StartNodeID, EndNodeID);
 }
 
 }  // namespace orvane::engine

@@ -62,7 +62,7 @@ public:
     LayerTally Read() {
         LayerTally tally;
         for (const mvt::Feature& feature : layer_.features()) {
-            std::vector<GeoRing> rings = DecodeGeometry(feature.geometry(), tally.geometry);
+            std::vector<GeoRing> rings = DecodeGeometry(GeometryOf(feature), tally.geometry);
             if (rings.empty()) continue;
             ++tally.featuresWithRings;
             Describe(feature);
@@ -77,7 +77,8 @@ private:
         if (source_.terrainType != kBuildingsTerrain) source_.geomID = id_ = std::to_string(feature.id());
         attributes_.Clear();
         for (int i = 0; i < feature.tags_size(); i += 2)
-            attributes_.Add(keys_[feature.tags(i)], ToAttributeValue(layer_.values(static_cast<int>(feature.tags(i + 1)))));
+            attributes_.Add(keys_[feature.tags(i)],
+                            ToAttributeValue(layer_.values(static_cast<int>(feature.tags(i + 1)))));
     }
 
     void ParseGeometry(mvt::GeomType type, std::vector<GeoRing> rings) const {

@@ -21,11 +21,16 @@ void CheckLayer(const mvt::Layer& layer) {
     if (layer.extent() == 0) throw CorruptTile("A layer has an extent of 0.");
     for (const mvt::Feature& feature : layer.features()) {
         CheckTags(feature, layer);
-        CheckGeometry(feature.geometry());
+        CheckGeometry(GeometryOf(feature));
     }
 }
 
 }  // namespace
+
+std::span<const std::uint32_t> GeometryOf(const mvt::Feature& feature) {
+    if (feature.geometry().empty()) return {};
+    return {feature.geometry().data(), static_cast<std::size_t>(feature.geometry_size())};
+}
 
 std::shared_ptr<const mvt::Tile> DecodeStreetsTile(std::string_view bytes) {
     // A tile is thousands of small messages: an arena makes and frees them in a few blocks.

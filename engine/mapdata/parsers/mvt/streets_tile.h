@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/mapdata/services/vector_tile.h"
 
 namespace orvane::mvt {
+class Feature;
 class Tile;
-}
+}  // namespace orvane::mvt
 
 namespace orvane::engine {
 
@@ -19,6 +22,8 @@ public:
 protected:
     bool DecodeData() override;
 };
+
+std::span<const std::uint32_t> GeometryOf(const mvt::Feature& feature);
 
 /// Throws `CorruptTile` unless the bytes are a tile and, in the layers that the engine reads, every command, count, tag
 /// and extent makes sense. No bytes at all are a tile without layers.
