@@ -19,6 +19,8 @@ if(MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections)
+# Vectors start out as zero, for which glm gives them a copy constructor; copying one is still cheap.
+add_compile_options(-Wno-range-loop-construct)
 # Generation is seeded and must give the same city on every machine, so no fused multiply-adds.
 add_compile_options(-ffp-contract=off -fno-math-errno)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
