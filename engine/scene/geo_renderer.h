@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -88,7 +87,7 @@ public:
     void RenderRoad(OrvaneRenderedTile& tile, const std::set<std::string>* meshIdentifiers = nullptr);
     void PopTransportNetwork(OrvaneRenderedTile& tile);
     /// In metres. Throws `std::bad_cast` for a subtype that is no road's.
-    float DerriveRoadWidth(const OrvaneTerrainSubtype& roadType);
+    static float DerriveRoadWidth(const OrvaneTerrainSubtype& roadType);
 
     // Decoration (decoration/).
 
@@ -96,7 +95,7 @@ public:
     Routine PlaceAllTerrainFillAssets(OrvaneProject& project);
     Routine PlaceAllSideCladdingAssets(OrvaneProject& project);
 
-    // Combining (mesh_combines.cpp).
+    // Combining.
 
     /// Marks everything under the root as static, so that it is drawn in batches.
     void MeshCombineAll() const;
@@ -126,7 +125,6 @@ protected:
 
 private:
     OrvaneProject* project_ = nullptr;
-    std::map<std::string, float> roadWidths_;
 };
 
 }  // namespace orvane::engine

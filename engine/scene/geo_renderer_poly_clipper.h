@@ -4,13 +4,15 @@
 
 #include "engine/foundation/geometry/polygon.h"
 #include "engine/scene/geo_renderer.h"
-#include "platform/math/bounds.h"
+#include "platform/math/scalar.h"
 
 namespace orvane::engine {
 
 /// Renders a tile in two passes: its terrain, clipped into shapes that do not overlap, then its buildings.
 class GeoRenderer_PolyClipper : public GeoRenderer {
 public:
+    class PopFeaturesAsShapes;
+
     /// A building that spans several tiles is filed under the first that pushes it.
     void PushBuilding(std::shared_ptr<OrvaneBuildingFeature> feature, const OrvaneTheme& terrainTheme) override;
     void PushLandUse(std::shared_ptr<OrvaneFeature> feature, const OrvaneTheme& terrainTheme) override;
@@ -31,7 +33,7 @@ private:
     bool SmoothsTerrain() const;
 
     /// While a tile's roads are painted, their changes gather here, so that the terrain is sampled once for them all.
-    std::optional<Bounds> gatheredHeightChanges_;
+    std::optional<PolygonBounds> gatheredHeightChanges_;
 };
 
 /// For flat places: terrain without interior vertices.

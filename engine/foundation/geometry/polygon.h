@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <span>
 #include <vector>
@@ -20,6 +21,11 @@ struct PolygonBounds {
     float maxZ = -kFar;
 
     static PolygonBounds Around(std::span<const Vec3> points);
+
+    void Encapsulate(const PolygonBounds& other) {
+        *this = {std::min(minX, other.minX), std::max(maxX, other.maxX), std::min(minY, other.minY),
+                 std::max(maxY, other.maxY), std::min(minZ, other.minZ), std::max(maxZ, other.maxZ)};
+    }
 
     float MinX() const { return minX; }
     float MaxX() const { return maxX; }

@@ -37,7 +37,7 @@ private:
 ClipPath ConvertPolygonToPath(const BasicPolygon& poly) {
     ClipPath path;
     path.reserve(poly.v.size());
-    for (const Vec3 point : poly.v) path.push_back(ToClipPoint(point));
+    for (const Vec3& point : poly.v) path.push_back(ToClipPoint(point));
     return path;
 }
 
@@ -53,7 +53,7 @@ void ConvertDelaunayTiangulationToMesh(const Triangulation& triangulation, std::
     const auto first = static_cast<int>(vertices.size());
     vertices.reserve(vertices.size() + triangulation.vertices.size());
     triangleIndices.reserve(triangleIndices.size() + 3 * triangulation.triangles.size());
-    for (const Vec2d vertex : triangulation.vertices) vertices.push_back(FromXZ(Vec2(vertex)));
+    for (const Vec2d& vertex : triangulation.vertices) vertices.push_back(FromXZ(Vec2(vertex)));
     for (const auto& [a, b, c] : triangulation.triangles)
         triangleIndices.insert(triangleIndices.end(), {first + a, first + c, first + b});
 }

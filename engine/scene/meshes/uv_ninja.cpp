@@ -18,7 +18,7 @@ float RatioOrZero(float numerator, float denominator) {
 
 Bounds BoxOfVertices(std::span<const Vec3> verts) {
     Bounds box;
-    for (const Vec3 vertex : verts) box.Encapsulate(vertex);
+    for (const Vec3& vertex : verts) box.Encapsulate(vertex);
     return box;
 }
 
@@ -91,7 +91,7 @@ void AddUVSPolyPlane(UVMethodPolyPlane uvMethod, std::vector<Vec2>& uvs, std::sp
 }
 
 void AddUVS_TileBased(std::vector<Vec2>& uvs, std::span<const Vec3> verts) {
-    for (const Vec3 vertex : verts) uvs.push_back(XZ(vertex));
+    for (const Vec3& vertex : verts) uvs.push_back(XZ(vertex));
 }
 
 void AddUVS_StretchToCorners(std::vector<Vec2>& uvs, std::span<const Vec3> verts) {
@@ -103,7 +103,7 @@ void AddUVS_HeightDominantAtAngle(std::vector<Vec2>& uvs, std::span<const Vec3> 
     const Vec2 centre = XZ(BoxOfVertices(verts).Center());
     const float cosine = std::cos(uvAngleDeg * kDegToRad);
     const float sine = std::sin(uvAngleDeg * kDegToRad);
-    for (const Vec3 vertex : verts) {
+    for (const Vec3& vertex : verts) {
         const Vec2 arm = XZ(vertex) - centre;
         uvs.push_back(centre + Vec2(cosine * arm.x - sine * arm.y, sine * arm.x + cosine * arm.y));
     }
@@ -118,7 +118,7 @@ bool AddUVS_LongestEdgeTileBased(std::vector<Vec2>& uvs, std::span<const Vec3> v
 }
 
 void AddUVS_ImageOverlay(std::vector<Vec2>& uvs, std::span<const Vec3> verts, Vec3 worldPos, const Rect& bounds) {
-    for (const Vec3 vertex : verts) {
+    for (const Vec3& vertex : verts) {
         const Vec2 inImage = XZ(worldPos + vertex) - bounds.Min();
         uvs.emplace_back(RatioOrZero(inImage.x, bounds.width), RatioOrZero(inImage.y, bounds.height));
     }

@@ -83,7 +83,7 @@ ClipPath WithKnifeVerts(const ClipPath& ring, int step) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const ClipPoint from = ring[i];
         const ClipPoint to = ring[(i + 1) % ring.size()];
-        for (const Vec2d point : MeshGenerator::GetKnifeVerts({from.X, from.Y}, {to.X, to.Y}, step))
+        for (const Vec2d& point : MeshGenerator::GetKnifeVerts({from.X, from.Y}, {to.X, to.Y}, step))
             cut.push_back({static_cast<std::int64_t>(point.x), static_cast<std::int64_t>(point.y)});
     }
     return cut;

@@ -31,7 +31,7 @@ using Cdt =
 std::vector<Cdt::Vertex_handle> InsertPoints(Cdt& cdt, std::span<const Vec2d> points) {
     std::vector<Cdt::Vertex_handle> vertices;
     vertices.reserve(points.size());
-    for (const Vec2d point : points) {
+    for (const Vec2d& point : points) {
         if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw std::invalid_argument("a point is not finite");
         vertices.push_back(cdt.insert({point.x, point.y}, vertices.empty() ? nullptr : vertices.back()->face()));
     }

@@ -19,6 +19,9 @@ class Shape;
 
 using MaterialList = std::vector<std::shared_ptr<Material>>;
 
+/// The height that the active project's elevation data gives at a world point; nothing in a flat run.
+std::optional<float> ElevationAt(Vec3 point);
+
 class OrvaneRenderedTerrain : public Component {
 public:
     /// Metres; probes for the ground start here.
@@ -61,6 +64,8 @@ public:
     void SettleOnElevation();
     /// The world height from which the feature's base and top are measured.
     float GroundHeight() const;
+    /// Whether it begins above the ground, and so has an underside.
+    static bool IsRaised(const OrvaneFeature& feature);
 
     bool IsNonFictional() const { return !MapFeatureID.empty(); }
     bool IsImportantFeature() const { return MapFeatureHeight > 0; }

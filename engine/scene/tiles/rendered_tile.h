@@ -102,6 +102,8 @@ public:
     int x = 0;
     int y = 0;
     Rect tileRectArea;
+    /// Around the outlines of its terrain and buildings, which may reach over the tile's edge.
+    PolygonBounds renderedBounds;
     /// While set, the tile's render routines wait.
     bool pauseRendering = false;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/foundation/threaded_job.h"
+#include "engine/scene/geo_renderer_poly_clipper.h"
+#include "engine/scene/shapes/shape.h"
+#include "engine/scene/tiles/rendered_tile.h"
+
+namespace orvane::engine {
+
+/// Makes the shapes of a tile's features. It copies their outlines when it is made, so the work touches nothing that
+/// the main thread could change.
+class GeoRenderer_PolyClipper::PopFeaturesAsShapes final : public ThreadedJob {
+public:
+    /// With `cutOut`, later features cut earlier ones and all get vertices on a grid of `gridSize` metres.
+    PopFeaturesAsShapes(const OrvaneRenderedTile& tile, const FeatureTable& features, float gridSize, bool cutOut);
+
+    std::vector<Shape> resultantShapes;
+
+private:
+    bool ThreadFunction() override;
+
+    std::vector<Shape> shapes_;
+    Rect tileArea_;
+    float gridSize_;
+    bool cutOut_;
+};
+
+}  // namespace orvane::engine
