@@ -34,12 +34,6 @@ void TryAddFeature(const std::shared_ptr<OrvaneFeature>& feature, std::string_vi
     feature->TerrainSubtype = terrainType.GetTerrainSubType(feature->TerrainSubtypeName);
 }
 
-bool IsBuildingAlreadyPushed(const std::string& uniqueID, const OrvaneRenderedTile& requestingTile) {
-    for (const OrvaneRenderedTile* neighbour : requestingTile.GetExistingNeighbours())
-        if (neighbour->FeatureBuildings.contains(uniqueID)) return true;
-    return requestingTile.FeatureBuildings.contains(uniqueID);
-}
-
 bool IsFilteredOut(const OrvaneFeature& building, const OrvaneTerrainSettings_Building& settings) {
     const float min = settings.minAreaSqrMeters;
     const float max = settings.maxAreaSqrMeters;
@@ -47,10 +41,15 @@ bool IsFilteredOut(const OrvaneFeature& building, const OrvaneTerrainSettings_Bu
     return building.Area < min || building.Area > max;
 }
 
+/// Local files may add to a tile that has been rendered: a pass takes the features after the `taken` earlier ones.
+FeatureSpan TakeNewFeatures(const FeatureTable& features, std::size_t& taken) {
+    return FeatureSpan(features.values_container()).subspan(std::exchange(taken, features.size()));
+}
+
 /// The terrain pass.
 Routine PopFeatures_Async(Ref<OrvaneRenderedTile> tile, float gridSize, bool onHills) {
-    const auto job =
-        std::make_shared<GeoRenderer_PolyClipper::PopFeaturesAsShapes>(*tile, tile->FeatureEarthLandWater, gridSize, true);
+    const FeatureSpan features = TakeNewFeatures(tile->FeatureEarthLandWater, tile->terrainFeaturesTaken);
+    const auto job = std::make_shared<GeoRenderer_PolyClipper::PopFeaturesAsShapes>(*tile, features, gridSize, true);
     job->QueueStartJob();
     while (!job->IsDone()) co_await NextFrame();
     if (!tile) co_return;
@@ -60,7 +59,8 @@ Routine PopFeatures_Async(Ref<OrvaneRenderedTile> tile, float gridSize, bool onH
 }
 
 Routine PopBuildings_Async(Ref<OrvaneRenderedTile> tile, float gridSize) {
-    GeoRenderer_PolyClipper::PopFeaturesAsShapes job(*tile, tile->FeatureBuildings, gridSize, false);
+    const FeatureSpan features = TakeNewFeatures(tile->FeatureBuildings, tile->buildingFeaturesTaken);
+    GeoRenderer_PolyClipper::PopFeaturesAsShapes job(*tile, features, gridSize, false);
     job.QueueStartJob(true);
     co_await RenderShapes(tile, std::move(job.resultantShapes), tile->FeatureBuildings, ShapeRenderOptions());
 }
@@ -84,12 +84,18 @@ void GeoRenderer_PolyClipper::PushBuilding(std::shared_ptr<OrvaneBuildingFeature
     if (feature->FeatureID.empty()) feature->FeatureID = feature->GetUniqueFeatureID("B");
     OrvaneRenderedTile* tile = OrvaneRenderedTile::GetOrCreateOrvaneTile(feature->ParentTileID);
     const OrvaneTerrainSettings_Building& settings = *terrainTheme.BuildingTerrain;
-    if (!tile || IsBuildingAlreadyPushed(feature->FeatureID, *tile) || IsFilteredOut(*feature, settings)) return;
+    if (!tile || IsBuildingAlreadyPushed(feature->FeatureID) || IsFilteredOut(*feature, settings)) return;
 
     feature->TerrainSubtype = settings.GetTerrainSubType(feature->TerrainSubtypeName);
     feature->TopElevationMeters = feature->CalcTopElevationMeters();
     feature->Height = feature->TopElevationMeters - feature->BaseElevationMeters;
     tile->FeatureBuildings[feature->FeatureID] = feature;
+    tileOfBuilding_[feature->FeatureID] = tile;
+}
+
+bool GeoRenderer_PolyClipper::IsBuildingAlreadyPushed(const std::string& uniqueID) const {
+    const auto found = tileOfBuilding_.find(uniqueID);
+    return found != tileOfBuilding_.end() && found->second;
 }
 
 void GeoRenderer_PolyClipper::PopAllFeaturesForTile(MapServerVectorTile& mvt, bool includeTranNetwork) {

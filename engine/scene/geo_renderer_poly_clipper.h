@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/foundation/geometry/polygon.h"
 #include "engine/scene/geo_renderer.h"
@@ -30,8 +32,11 @@ public:
     void OnHeightDataUpdated(const BoundedPolygon& area) override;
 
 private:
+    bool IsBuildingAlreadyPushed(const std::string& uniqueID) const;
     bool SmoothsTerrain() const;
 
+    /// By the building's id. Asking only the neighbours would miss a building that is three tiles long.
+    std::unordered_map<std::string, Ref<OrvaneRenderedTile>> tileOfBuilding_;
     /// While a tile's roads are painted, their changes gather here, so that the terrain is sampled once for them all.
     std::optional<PolygonBounds> gatheredHeightChanges_;
 };

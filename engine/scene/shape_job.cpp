@@ -17,7 +17,8 @@ constexpr float kFarthestBuildingPoint = 10000;
 
 bool LiesWithin(const OrvaneFeature& feature, Vec2 centre, float reach) {
     const auto isNear = [&](const std::vector<Vec3>& ring) {
-        return std::all_of(ring.begin(), ring.end(), [&](Vec3 point) { return glm::distance(XZ(point), centre) < reach; });
+        return std::all_of(ring.begin(), ring.end(),
+                           [&](Vec3 point) { return glm::distance(XZ(point), centre) < reach; });
     };
     const auto& holes = feature.GetWorldPoints_Holes();
     return isNear(feature.GetWorldPoints_Outline()) && std::all_of(holes.begin(), holes.end(), isNear);
@@ -38,7 +39,8 @@ void CutToNeighbourhood(Shape& shape, const Rect& tileArea) {
     const ClipPoint max = ToClipPoint(tileArea.Max() + tileArea.Size());
     const Path neighbourhood(ClipRectangle(min, max));
     shape.DetermineHoles();
-    if (std::all_of(shape.paths.begin(), shape.paths.end(), [&](const Path& path) { return path.Within(neighbourhood); }))
+    if (std::all_of(shape.paths.begin(), shape.paths.end(),
+                    [&](const Path& path) { return path.Within(neighbourhood); }))
         return;
     const ClipNode kept = ClipToTree(ClipOperation::Intersection, shape.PathsToList(), OnePath(neighbourhood.points),
                                      {.reverseSolution = true});
@@ -47,9 +49,8 @@ void CutToNeighbourhood(Shape& shape, const Rect& tileArea) {
 
 }  // namespace
 
-GeoRenderer_PolyClipper::PopFeaturesAsShapes::PopFeaturesAsShapes(const OrvaneRenderedTile& tile,
-                                                                  const FeatureTable& features, float gridSize,
-                                                                  bool cutOut)
+GeoRenderer_PolyClipper::PopFeaturesAsShapes::PopFeaturesAsShapes(const OrvaneRenderedTile& tile, FeatureSpan features,
+                                                                  float gridSize, bool cutOut)
     : tileArea_(tile.tileRectArea), gridSize_(gridSize), cutOut_(cutOut) {
     const std::string tileID = tile.GetTileID();
     for (const auto& [id, feature] : features) {

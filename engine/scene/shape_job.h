@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <span>
 #include <vector>
 
 #include "engine/foundation/threaded_job.h"
@@ -10,12 +10,14 @@
 
 namespace orvane::engine {
 
+using FeatureSpan = std::span<const FeatureTable::value_type>;
+
 /// Makes the shapes of a tile's features. It copies their outlines when it is made, so the work touches nothing that
 /// the main thread could change.
 class GeoRenderer_PolyClipper::PopFeaturesAsShapes final : public ThreadedJob {
 public:
     /// With `cutOut`, later features cut earlier ones and all get vertices on a grid of `gridSize` metres.
-    PopFeaturesAsShapes(const OrvaneRenderedTile& tile, const FeatureTable& features, float gridSize, bool cutOut);
+    PopFeaturesAsShapes(const OrvaneRenderedTile& tile, FeatureSpan features, float gridSize, bool cutOut);
 
     std::vector<Shape> resultantShapes;
 

@@ -124,6 +124,9 @@ public:
     /// A later feature lies above the earlier ones.
     FeatureTable FeatureEarthLandWater;
     FeatureTable FeatureBuildings;
+    /// How many of each the render passes have taken so far.
+    std::size_t terrainFeaturesTaken = 0;
+    std::size_t buildingFeaturesTaken = 0;
     std::vector<OrvaneCustomObject> CustomObjects;
 
 private:

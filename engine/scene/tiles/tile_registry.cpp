@@ -4,7 +4,6 @@
 #include "engine/core/orvane.h"
 #include "engine/mapdata/features/orvane_feature.h"
 #include "engine/mapdata/geo/geo_fence.h"
-#include "engine/mapdata/parsers/generic_vector_parser.h"
 #include "engine/mapdata/services/map_server_tile.h"
 #include "engine/scene/geo_renderer.h"
 #include "engine/scene/tiles/rendered_tile.h"
@@ -29,12 +28,6 @@ std::optional<int> TakeTileNumber(std::string_view& text) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return number;
-}
-
-/// A run of data overlays alone has no vector parser.
-const MercatorTileRange& CurrentTileRange(const Orvane& engine) {
-    const bool parserHasOne = engine.geoDataParser && engine.geoDataParser->currTileRange;
-    return parserHasOne ? *engine.geoDataParser->currTileRange : *engine.Project().Geofence->tileRange;
 }
 
 std::string_view OrElse(const std::string& text, std::string_view fallback) {
@@ -72,8 +65,9 @@ OrvaneRenderedTile& OrvaneRenderedTile::GetOrCreateOrvaneTile(int absX, int absY
     if (OrvaneRenderedTile* known = TryGetOrvaneTile(id)) return *known;
 
     const Orvane& engine = Orvane::Instance();
-    const Rect area = CurrentTileRange(engine).GetTileRectFromAbs(absX, absY);
-    SceneObject& object = SceneObject::Create(std::string(TILE_PREFIX) + id, engine.geoRenderer->parent_OrvaneWorld.Get());
+    const Rect area = engine.Project().Geofence->tileRange->GetTileRectFromAbs(absX, absY);
+    SceneObject& object =
+        SceneObject::Create(std::string(TILE_PREFIX) + id, engine.geoRenderer->parent_OrvaneWorld.Get());
     object.SetPosition(FromXZ(area.Center()));
     auto& tile = object.AddComponent<OrvaneRenderedTile>();
     tile.x = absX;
