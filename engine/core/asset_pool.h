@@ -29,6 +29,8 @@ public:
     bool Pool(SceneObject& object, int templateId);
 
 private:
+    /// The parent of the waiting copies, made anew after a scene load.
+    SceneObject& Shelter();
     SceneObject* TakeWaiting(int templateId);
 
     Ref<SceneObject> poolParent_;

@@ -56,7 +56,7 @@ public:
     Routine LoadScene_Async(bool doRender, int zoomLevel);
     /// Validates the theme, generates the scene and raises `onMapRenderCompleteE`.
     Routine RenderProject_Async(std::shared_ptr<OrvaneProject> project);
-    bool DoValidation(std::vector<std::string>& errors, const OrvaneProject& project) const;
+    static bool DoValidation(std::vector<std::string>& errors, const OrvaneProject& project);
 
     /// Drops the last run's services and makes those that every run has.
     void Init();
@@ -157,7 +157,10 @@ private:
     class ActiveRun;
 
     void FinishRun();
+    void RestoreCameraMask();
 
+    int runNumber_ = 0;
+    Ref<const Tracked> runHost_;
     RunState state_ = RunState::Idle;
     bool failed_ = false;
     bool mapDataMissing_ = false;

@@ -57,8 +57,6 @@ public:
 private:
     void ResetLocation(std::string name, std::string latLng, int metres);
     void TakeDefaultAssets();
-
-    bool previousGeofenceVisible_ = true;
 };
 
 }  // namespace orvane::engine

@@ -3,13 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/world/routine.h"
 
 namespace orvane::engine {
 
 class GeoDataParser_GenericVector;
+class GeoRenderer;
 class OrvaneGeoFence;
 class OrvaneTheme;
 struct OrvaneDataSource;
@@ -71,9 +71,10 @@ public:
     float Scale = 0;
 
 private:
-    Routine LoadMapData();
-    Routine LoadVectors(std::shared_ptr<GeoDataParser_GenericVector> parser);
-    Routine Decorate();
+    Routine BuildFromMapData(GeoRenderer& renderer);
+    Routine Decorate(GeoRenderer& renderer);
+    void MakeVectorTileParser();
+    void MakeOverlayParsers();
 
     std::shared_ptr<GeoDataParser_GenericVector> tileParser_;
     std::shared_ptr<GeoDataParser_GenericVector> fileParser_;

@@ -37,6 +37,9 @@ struct OrvaneMaterial {
 /// The sets from which one is drawn for each feature.
 using MaterialSets = std::vector<OrvaneMaterial>;
 
+/// One of the sets. Without any, nothing is drawn from the generator and the list is empty.
+MaterialList DrawMaterials(const MaterialSets& sets, SimpleRNG* rng = nullptr);
+
 /// The fields of every style, and of the settings asset that it is built from.
 struct StyleSettings {
     static constexpr float AUTO_SIDE_HEIGHT = 0.123f;

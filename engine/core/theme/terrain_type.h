@@ -15,7 +15,7 @@ class OrvaneTerrainType {
 public:
     using Subtype = std::shared_ptr<OrvaneTerrainSubtype>;
 
-    explicit OrvaneTerrainType(TerrainTypeCode code = TerrainTypeCode::nothing) : terrainTypeCode(code) {}
+    explicit OrvaneTerrainType(TerrainTypeCode code) : terrainTypeCode(code) {}
     virtual ~OrvaneTerrainType() = default;
 
     /// Files the subtypes under their trimmed names, beside a fallback in the engine's default style.
@@ -27,7 +27,7 @@ public:
     Subtype GetDefaultSubtype() const;
 
     /// A subtype of this type's own kind.
-    virtual Subtype NewSubtype(std::shared_ptr<OrvaneStyle> defaultStyle, OrvaneTerrainType* parentTerrainType) const;
+    virtual Subtype NewSubtype(std::shared_ptr<OrvaneStyle> defaultStyle, OrvaneTerrainType* parentTerrainType) const = 0;
 
     std::string ToString() const { return std::string(EnumName(terrainTypeCode)); }
     void ListFields(Fields& /*fields*/) {}

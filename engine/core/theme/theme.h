@@ -33,7 +33,7 @@ struct ThemeSettings {
 class OrvaneTheme : public ThemeSettings {
 public:
     /// Hands each terrain type its list.
-    void LoadSubtypes();
+    void LoadSubtypes() const;
     /// Appends an error for each included subtype that has no style. True when there is none.
     bool DoValidation(std::vector<std::string>& errors) const;
 

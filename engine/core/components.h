@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::engine {
+
+void RegisterCoreComponents();
+
+}  // namespace orvane::engine

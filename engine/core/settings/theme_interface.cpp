@@ -1,0 +1,74 @@
+#include "engine/core/settings/theme_interface.h"
+
+#include "platform/data/fields.h"
+
+namespace orvane::engine {
+namespace {
+
+template <class Entry, class Subtype>
+void InstantiateEntries(std::vector<Entry>& entries, std::vector<std::shared_ptr<Subtype>>& subtypes) {
+    for (Entry& entry : entries) subtypes.push_back(entry.Instantiate());
+}
+
+}  // namespace
+
+void OrvaneTerrainSubtypeInterface::SetVariables(OrvaneTerrainSubtype& subtype) const {
+    subtype.SubtypeName = SubtypeName;
+    if (style) subtype.style = style->Instantiate();
+    subtype.Include = Include;
+}
+
+void OrvaneTerrainSubtypeInterface::ListFields(Fields& fields) {
+    fields("SubtypeName", SubtypeName);
+    fields("style", style);
+    fields("Include", Include);
+}
+
+std::shared_ptr<OrvaneTerrainSubtype_Road> OrvaneTerrainSubtype_RoadInterface::Instantiate() {
+    constexpr float kLeastWidth = 0.01f;
+    if (roadWidth < kLeastWidth) roadWidth = 1;
+    auto subtype = std::make_shared<OrvaneTerrainSubtype_Road>();
+    SetVariables(*subtype);
+    subtype->roadWidth = roadWidth;
+    return subtype;
+}
+
+void OrvaneTerrainSubtype_RoadInterface::ListFields(Fields& fields) {
+    OrvaneTerrainSubtypeInterface::ListFields(fields);
+    fields("roadWidth", roadWidth);
+}
+
+std::shared_ptr<OrvaneTheme> OrvaneThemeInterface::Instantiate() {
+    auto theme = std::make_shared<OrvaneTheme>();
+    static_cast<ThemeSettings&>(*theme) = *this;
+    theme->Name = ThemeName;
+    InstantiateEntries(EarthToRender, theme->EarthToRender);
+    InstantiateEntries(LandUseToRender, theme->LandUseToRender);
+    InstantiateEntries(WaterToRender, theme->WaterToRender);
+    InstantiateEntries(BuildingsToRender, theme->BuildingsToRender);
+    InstantiateEntries(TransportToRender, theme->TransportToRender);
+    theme->LoadSubtypes();
+    return theme;
+}
+
+void OrvaneThemeInterface::ListFields(Fields& fields) {
+    fields("ThemeName", ThemeName);
+    fields("IncludeTerrainFill", IncludeTerrainFill);
+    fields("IncludeTerrainEdge", IncludeTerrainEdge);
+    fields("IncludeBuildingCladding", IncludeBuildingCladding);
+    fields("IncludeImageOverlays", IncludeImageOverlays);
+    fields("imageOverylayBehaviour", imageOverylayBehaviour);
+    fields("IncludeDataOverlays", IncludeDataOverlays);
+    fields("EarthTerrain", *EarthTerrain);
+    fields("EarthToRender", EarthToRender);
+    fields("LanduseTerrain", *LanduseTerrain);
+    fields("LandUseToRender", LandUseToRender);
+    fields("WaterTerrain", *WaterTerrain);
+    fields("WaterToRender", WaterToRender);
+    fields("BuildingTerrain", *BuildingTerrain);
+    fields("BuildingsToRender", BuildingsToRender);
+    fields("RoadTerrain", *RoadTerrain);
+    fields("TransportToRender", TransportToRender);
+}
+
+}  // namespace orvane::engine

@@ -1,0 +1,31 @@
+#include "engine/foundation/tools/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orvane::engine::MiscTools {
+
+std::string EncodeURL(std::string_view text) {
+    constexpr std::string_view kReserved = R"( @&;:<>=?"'/\!#%+$,{}|^[]`)";
+    std::string encoded;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 32 || byte > 126 || kReserved.find(character) != std::string_view::npos)
+            encoded += fmt::format("%{:02x}", byte);
+        else
+            encoded += character;
+    }
+    return encoded;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
+}  // namespace orvane::engine::MiscTools
