@@ -1,9 +1,11 @@
 #include "engine/components.h"
 
-#include "platform/world/component.h"
+#include "engine/core/components.h"
 
 namespace orvane::engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterCoreComponents();
+}
 
 }  // namespace orvane::engine

@@ -14,8 +14,6 @@ class DataNode;
 
 namespace orvane::engine {
 
-enum class DataSourceLocation { Unknown, Remote, Local };
-
 /// Where map data comes from and how it is fetched: the fields of a data-source file, and of the record of a run.
 struct DataSourceSettings {
     void ListFields(Fields& fields);
