@@ -1,9 +1,19 @@
 #include "game/components.h"
 
-#include "platform/world/component.h"
+#include "game/combat/components.h"
+#include "game/enemies/components.h"
+#include "game/level/components.h"
+#include "game/player/components.h"
+#include "game/props/components.h"
 
 namespace orvane::game {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+    RegisterCombatComponents();
+    RegisterEnemyComponents();
+    RegisterLevelComponents();
+    RegisterPlayerComponents();
+    RegisterPropComponents();
+}
 
 }  // namespace orvane::game

@@ -1,11 +1,13 @@
 #include "platform/components.h"
 
+#include "platform/animation/animator.h"
 #include "platform/physics/components.h"
 #include "platform/ui/components.h"
 
 namespace orvane {
 
 void RegisterPlatformComponents() {
+    RegisterComponents<Animator>();
     RegisterPhysicsComponents();
     RegisterUiComponents();
 }

@@ -183,8 +183,10 @@ void Animator::Step() {
 
     std::vector<std::string_view> events;
     std::vector<JointPose> pose(bound_->joints.size());
+    // Every layer gets to see a trigger, also one that a lower layer has just used.
+    const std::vector<float> parameters = parameters_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
-        TakeTransition(i);
+        TakeTransition(i, parameters);
         Advance(layers_[i], DeltaTime() * speed, events);
         ApplyLayer(layers_[i], pose);
     }
@@ -200,14 +202,14 @@ void Animator::Step() {
     for (const std::string_view event : events) SendMessage(Object(), event);
 }
 
-void Animator::TakeTransition(std::size_t layer) {
+void Animator::TakeTransition(std::size_t layer, const std::vector<float>& parameters) {
     const AnimatorLayer& machine = bound_->layers[layer];
     const Playback& current = layers_[layer].back();
     for (const auto* transitions : {&machine.fromAnyState, &current.state->transitions}) {
         for (const AnimatorTransition& transition : *transitions) {
             const AnimatorState& next = machine.states[transition.to];
             if (transitions == &machine.fromAnyState && &next == current.state) continue;
-            if (!transition.IsOpen(current.time, parameters_)) continue;
+            if (!transition.IsOpen(current.time, parameters)) continue;
             for (const AnimatorTransition::Condition& condition : transition.conditions)
                 if (bound_->parameters[condition.parameter].isTrigger) parameters_[condition.parameter] = 0;
             Enter(layers_[layer], next, transition.fadeSeconds);

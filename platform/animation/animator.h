@@ -95,7 +95,7 @@ private:
     void Enter(Layer& layer, const AnimatorState& state, float fadeSeconds);
 
     void Step();
-    void TakeTransition(std::size_t layer);
+    void TakeTransition(std::size_t layer, const std::vector<float>& parameters);
     void Advance(Layer& layer, float seconds, std::vector<std::string_view>& events);
     void ApplyLayer(const Layer& layer, std::vector<JointPose>& pose) const;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::game {
+
+void RegisterEnemyComponents();
+
+}  // namespace orvane::game

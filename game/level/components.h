@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::game {
+
+void RegisterLevelComponents();
+
+}  // namespace orvane::game
