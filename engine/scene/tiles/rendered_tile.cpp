@@ -6,6 +6,7 @@
 #include "engine/foundation/orvane_debugger.h"
 #include "engine/foundation/tools/hierarchy.h"
 #include "engine/mapdata/features/orvane_custom_object.h"
+#include "platform/render/line_renderer.h"
 #include "platform/world/log.h"
 
 namespace orvane::engine {
@@ -112,6 +113,17 @@ void OrvaneRenderedTile::MoveTileByOffset(Vec3 offset) const {
 
 void OrvaneRenderedTile::DrawBounds() {
     if (!std::exchange(drawn_, true)) OrvaneDebugger::AddRect(tileRectArea, {1, 0, 0, 1}, "");
+}
+
+void OrvaneRenderedTile::DrawBoundsInGame() const {
+    constexpr float kLineMetres = 10;
+    if (drawn_) return;
+    const Vec3 min = FromXZ(tileRectArea.Min());
+    const Vec3 max = FromXZ(tileRectArea.Max());
+    auto& line = SceneObject::Create("LineRenderer").AddComponent<LineRenderer>();
+    line.startWidth = line.endWidth = kLineMetres;
+    line.material = std::make_shared<Material>();
+    line.positions = {min, {max.x, 0, min.z}, max, {min.x, 0, max.z}, min};
 }
 
 }  // namespace orvane::engine
