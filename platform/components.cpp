@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/physics/components.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/components.h"
 
 namespace orvane {
@@ -9,6 +10,7 @@ namespace orvane {
 void RegisterPlatformComponents() {
     RegisterComponents<Animator>();
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
     RegisterUiComponents();
 }
 
