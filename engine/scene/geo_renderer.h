@@ -18,6 +18,7 @@ class SceneObject;
 namespace orvane::engine {
 
 class BoundedPolygon;
+class GroundSurface;
 class MapServerVectorTile;
 class OrvaneBuildingFeature;
 class OrvaneFeature;
@@ -82,9 +83,9 @@ public:
 
     /// Finalises every tile's road graph, then draws the roads a tile a frame.
     Routine RenderAnyTransportSystem();
-    Routine ReDrawRoadsRoutine();
+    Routine ReDrawRoadsRoutine(GroundSurface& ground);
     /// Builds the tile's road objects: those of the given mesh identifiers, or with null all of them.
-    void RenderRoad(OrvaneRenderedTile& tile, const std::set<std::string>* meshIdentifiers = nullptr);
+    void RenderRoad(OrvaneRenderedTile& tile, GroundSurface& ground, const std::set<std::string>* meshIdentifiers = nullptr);
     void PopTransportNetwork(OrvaneRenderedTile& tile);
     /// In metres. Throws `std::bad_cast` for a subtype that is no road's.
     static float DerriveRoadWidth(const OrvaneTerrainSubtype& roadType);

@@ -30,6 +30,8 @@ public:
     void SetNodes(Node& left, Node& right);
     /// The other end. For a node that is neither end, such as a neighbouring tile's, the end farther from it.
     Node& GetSiblingNodeOf(const Node& node) const;
+    /// From the node to the other end, seen from above.
+    Vec2 Leaving(const Node& node) const { return XZ(GetSiblingNodeOf(node).WorldPos - node.WorldPos); }
 
     /// Shared by every arc of the feature; may be null.
     const std::shared_ptr<OrvaneTransportFeature>& RoadInfo() const { return roadInfo_; }
@@ -56,7 +58,7 @@ public:
     /// The proportion is clamped to 0..1, and counts as 0 when it is not finite.
     static float GetHeightAtPlaceOnArcLin(float proportion, float left, float right);
 
-    void PushTriangleData(Vec3 a, Vec3 b, Vec3 c) { surface_.Push({a, b, c}); }
+    void PushTriangleData(Vec3 a, Vec3 b, Vec3 c) { surface_.Push({{a, b, c}}); }
     /// Off the recorded surface, the height runs straight from node to node.
     RoadSample SampleTriangle(Vec2 point, bool leftToRight);
 

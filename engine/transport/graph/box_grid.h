@@ -13,7 +13,8 @@ class BoxGrid {
 public:
     explicit BoxGrid(float cellMetres) : cellMetres_(cellMetres) {}
 
-    void Add(int item, const Rect& box);
+    /// Items are numbered from 0 in the order added.
+    void Add(const Rect& box);
     void Clear();
 
     /// Every item whose box touches `box`, and some that only come close; ascending, each once.
@@ -27,7 +28,7 @@ private:
     float cellMetres_;
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::vector<int> oversized_;
-    std::vector<int> all_;
+    int count_ = 0;
 };
 
 }  // namespace orvane::engine

@@ -47,7 +47,7 @@ public:
     tsl::ordered_map<std::string, std::vector<Arc*>> roadsByFeatureKind;
 
 private:
-    OrvaneRenderedTile& tile_;
+    Ref<OrvaneRenderedTile> tile_;
     SimpleRNG rng_;
     std::optional<std::vector<Node*>> edgeNodeCache_;
     bool roadsIndexed_ = false;

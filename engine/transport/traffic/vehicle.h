@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/transport/graph/road_feature_kind.h"
+#include "platform/math/color.h"
 #include "platform/math/rotation.h"
 #include "platform/world/component.h"
 
@@ -13,6 +14,7 @@ namespace orvane::engine {
 class Arc;
 class DirectedGeoGraph3D;
 class Node;
+class SimpleRNG;
 
 enum class VehicleBehaviour { DRIVING = 0, STOPPED = 1, DEAD = 2 };
 
@@ -62,7 +64,7 @@ public:
     /// Metres per second; for `Lerp`, arcs per second.
     float Speed() const { return speed_; }
 
-    /// Set `DEAD` to take a vehicle out of the traffic for good.
+    /// It moves only while `DRIVING`, which `Init` sets.
     VehicleBehaviour vehicleBehaviour = VehicleBehaviour::STOPPED;
     /// While set, the vehicle does not advance.
     bool isBlocked = false;
@@ -81,6 +83,9 @@ public:
     float stopTimeSecs = 0;
     std::vector<RoadFeatureKind> TraversableRoadTypes;
 
+protected:
+    static Color RandomPaint(SimpleRNG& rng);
+
 private:
     bool IsOnRoad() const { return fromNetwork_ && toNetwork_; }
     bool IsPaused();
@@ -88,14 +93,17 @@ private:
     void SetLeg(Node& from, Node& to);
     void ListenTo(DirectedGeoGraph3D* network);
     Vec3 LaneEnd(const Node& node) const;
+    bool IsGoingLeftToRight() const;
     void RotateTowardsTarget(float seconds);
 
     /// Drives for at most `seconds`, up to the lane's end, and gives the time that is left.
     float Advance(float seconds);
+    /// Adds to `covPct_` what that time allows, and gives the time that is left.
     float StepAlongLane(float seconds);
     void TerrainIncrementForward();
     void IncrementForward();
     void LerpForward(float seconds);
+    void MoveTo(Vec3 placeOnLane);
 
     /// The arc and the nodes belong to these two graphs, and are valid while both live.
     Ref<DirectedGeoGraph3D> fromNetwork_;
@@ -115,7 +123,8 @@ private:
     Vec3 swing_{0};
     Quat fwdDestination_;
     Vec3 currentTriangleNormal_ = kUp;
-    Vec3 currentTriangleForward_ = kForward;
+    /// Where the road's surface was last found.
+    std::optional<Vec3> lastOnSurface_;
     float speed_ = 0;
     /// Progress along the lane and through the turn; each is done at 1.
     float covPct_ = 0;

@@ -1,0 +1,164 @@
+#include "engine/transport/mesh/road_layer_triangulator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/mapdata/features/orvane_transport_feature.h"
+#include "engine/scene/meshes/mesh_generator.h"
+#include "engine/transport/graph/arc.h"
+
+namespace orvane::engine {
+namespace {
+
+constexpr std::string_view kIntersectionsSuffix = "_intersections";
+constexpr std::string_view kBridgeSupportSuffix = "_BridgeSupport";
+
+std::vector<Vec2> EdgeLine(Vec2 from, Vec2 to, float spacing) {
+    std::vector<Vec2> line = MeshGenerator::GetSpacedVerts(from, to, spacing);
+    line.push_back(to);
+    return line;
+}
+
+/// In order of first appearance.
+std::vector<std::vector<Arc*>> GroupByMesh(const std::vector<Arc*>& arcs) {
+    std::vector<std::vector<Arc*>> groups;
+    for (Arc* arc : arcs) {
+        const auto group = std::ranges::find_if(
+            groups, [&](const auto& members) { return members.front()->MeshIdentifier() == arc->MeshIdentifier(); });
+        (group == groups.end() ? groups.emplace_back() : *group).push_back(arc);
+    }
+    return groups;
+}
+
+/// Lets vehicles on the arc find their height on the section.
+void RecordSurface(const RoadSection& section, Arc& arc) {
+    for (std::size_t i = 0; i < section.tris.size(); i += 3)
+        arc.PushTriangleData(section.verts[section.tris[i]], section.verts[section.tris[i + 1]],
+                             section.verts[section.tris[i + 2]]);
+}
+
+float DeckThickness(const Arc& arc) {
+    return arc.RoadInfo()->CalcTopElevationMeters();
+}
+
+}  // namespace
+
+std::vector<OrvaneMeshGroup> RoadLayerTriangulator::TriangulateArcs(std::span<Arc* const> layerArcs) {
+    clipLayer_.NextLayer();
+    constructors_.clear();
+    for (Arc* arc : layerArcs) LayArc(*arc);
+
+    std::vector<OrvaneMeshGroup> groups;
+    for (RoadMeshConstructor& constructor : constructors_) groups.push_back(Finish(constructor));
+    return groups;
+}
+
+void RoadLayerTriangulator::LayArc(Arc& arc) {
+    // Seen from the far end, left and right change places.
+    const RoadEnd start = GetConnectingPoints(*arc.LeftNode, arc);
+    const RoadEnd end = GetConnectingPoints(*arc.RightNode, arc);
+    const std::vector<Vec2> l1 = EdgeLine(start.left, end.right, options_.tileSize / 2);
+    const std::vector<Vec2> l2 = EdgeLine(start.right, end.left, options_.tileSize / 2);
+
+    // Vehicles get the whole strip: they drive on where it gives way to another road.
+    const ArcPaver paver{arc, ground_, options_.tileSize};
+    const RoadSection strip = paver.TriangulateTwoLines(l1, l2);
+    RecordSurface(strip, arc);
+
+    const bool takesPartInClipping = options_.enableRoadClipping && !arc.IsBridge() && !arc.IsTunnel();
+    if (takesPartInClipping && (start.laidByEarlierLayer || end.laidByEarlierLayer))
+        ConstructorFor(arc).AddSection(ClipAndTriangulate(paver, l1, l2));
+    else
+        ConstructorFor(arc).AddSection(strip);
+    if (takesPartInClipping) clipLayer_.PushTwoLinePoly(l1, l2);
+    if (arc.IsBridge()) TriangulateBridge(paver, l1, l2);
+}
+
+RoadSection RoadLayerTriangulator::ClipAndTriangulate(const ArcPaver& paver, Line l1, Line l2) const {
+    std::vector<Vec2> outline(l1.begin(), l1.end());
+    outline.insert(outline.end(), l2.rbegin(), l2.rend());
+    return paver.TriangulateClipped(clipLayer_.Uncovered(outline), l1, l2);
+}
+
+void RoadLayerTriangulator::TriangulateBridge(const ArcPaver& paver, Line l1, Line l2) {
+    RoadMeshConstructor& support = ConstructorFor(paver.arc, kBridgeSupportSuffix);
+    support.isBridgeSupport = true;
+    support.shadowCastingMode = true;
+
+    const float down = -DeckThickness(paver.arc);
+    support.AddSection(paver.TriangulateTwoLines(l1, l2, {.yOffset = down}));
+    support.AddSection(paver.TriangulateTwoLines(l1, l2, {.yOffset = down, .flipFaces = true}));
+    support.AddSection(paver.TriangulateTwoLines(l1, l1, {.yDiff = down}));
+    support.AddSection(paver.TriangulateTwoLines(l2, l2, {.yDiff = down, .flipFaces = true}));
+}
+
+RoadLayerTriangulator::RoadEnd RoadLayerTriangulator::GetConnectingPoints(const Node& node, const Arc& arc) {
+    const auto [entry, isNew] = pointCaches_.try_emplace(&node);
+    NodePointCache& cache = entry->second;
+    if (isNew) {
+        cache.layerIndex = clipLayer_.LayerIndex();
+        for (std::vector<Arc*>& arcs : GroupByMesh(node.referencingArcs)) LayJunction(node, std::move(arcs), cache);
+    }
+
+    for (const auto& [listed, corners] : cache.pointCache)
+        if (listed == &arc) return {corners.p1, corners.p2, cache.layerIndex < clipLayer_.LayerIndex()};
+    throw InconsistentRoadGraph(isNew ? "Unexpected Error in cache while triangulating road"
+                                      : "Unexpected Error in cache while triangulating road. An arc references a node "
+                                        "that doesn't back reference that arc, this may be due to a duplicate node.");
+}
+
+void RoadLayerTriangulator::LayJunction(const Node& node, std::vector<Arc*> arcsOfOneMesh, NodePointCache& cache) {
+    const Arc& firstArc = *arcsOfOneMesh.front();
+    RoadMeshConstructor& fans = ConstructorFor(firstArc, kIntersectionsSuffix);
+    if (!std::exchange(fans.isIntersections, true) && fans.RoadInfo) fans.RoadInfo->FeatureID = "(multiple features)";
+
+    const std::vector<Arc*> arcs = SortNeighbours(node, std::move(arcsOfOneMesh));
+    const std::vector<Vec2> corners = GetSurroundingPoints(arcs, node, firstArc.ArcWidth);
+    if (corners.size() > 2) LayFans(node, firstArc, corners, fans);
+    for (std::size_t i = 0; i < arcs.size(); ++i)
+        cache.pointCache.emplace_back(arcs[i], PairVector2{corners[(i > 0 ? i : corners.size()) - 1], corners[i]});
+}
+
+void RoadLayerTriangulator::LayFans(const Node& node, const Arc& firstArc, std::span<const Vec2> corners,
+                                    RoadMeshConstructor& fans) {
+    // A junction on a bridge or in a tunnel must cut no hole in the street that passes it.
+    if (options_.enableRoadClipping && !node.IsOffGround()) clipLayer_.PushPoly(corners);
+
+    const float height = firstArc.Offset() + node.WorldPos.y;
+    const RoadSection fan = TriangulateIntersection(corners, ground_, height, false);
+    fans.AddSection(fan);
+    for (Arc* arc : node.referencingArcs) RecordSurface(fan, *arc);
+
+    if (!node.isBridge) return;
+    fans.shadowCastingMode = true;
+    const float underside = height - DeckThickness(*node.referencingArcs.front());
+    fans.AddSection(TriangulateIntersection(corners, ground_, underside, true));
+}
+
+RoadMeshConstructor& RoadLayerTriangulator::ConstructorFor(const Arc& arc, std::string_view suffix) {
+    const std::string& identifier = arc.MeshIdentifier();
+    for (RoadMeshConstructor& constructor : constructors_)
+        if (constructor.name.starts_with(identifier) &&
+            std::string_view(constructor.name).substr(identifier.size()) == suffix)
+            return constructor;
+
+    RoadMeshConstructor& constructor = constructors_.emplace_back();
+    constructor.name = identifier + std::string(suffix);
+    constructor.RoadInfo = arc.RoadInfo();
+    return constructor;
+}
+
+OrvaneMeshGroup RoadLayerTriangulator::Finish(RoadMeshConstructor& constructor) {
+    OrvaneMeshGroup group{.RoadInfo = constructor.RoadInfo,
+                          .rootName = constructor.name,
+                          .intersections = constructor.isIntersections,
+                          .isBridgeSides = constructor.isBridgeSupport,
+                          .shadowCastingMode = constructor.shadowCastingMode};
+    int& made = meshesMade_[constructor.name];
+    constructor.consumedMeshes = made;
+    while (constructor.HasNextMeshSection()) group.meshes.push_back(constructor.GetNextMaxMesh());
+    made = constructor.consumedMeshes;
+    return group;
+}
+
+}  // namespace orvane::engine

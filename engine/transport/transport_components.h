@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::engine {
+
+void RegisterTransportComponents();
+
+}  // namespace orvane::engine
