@@ -55,7 +55,7 @@ private:
     struct Device;
 
     Device& Start();
-    void Compose();
+    void Compose(bool onWindow);
 
     int width_;
     int height_;

@@ -31,7 +31,7 @@ public:
     /// Also the colour of the haze.
     Color horizonColor{0.78f, 0.86f, 0.94f};
     /// The light on faces that look up and on faces that look down, where the sun does not reach.
-    Color skyLight{0.60f, 0.67f, 0.80f};
+    Color skyLight{0.57f, 0.63f, 0.75f};
     Color groundLight{0.47f, 0.44f, 0.41f};
     /// Metres at which the haze hides half of a thing; 0 for no haze.
     float hazeDistance = 3000;

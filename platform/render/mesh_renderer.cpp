@@ -8,18 +8,18 @@ namespace orvane {
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
-    MarkChanged();
+    MarkRestyled();
 }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) materials_.emplace_back();
     materials_.front() = std::move(material);
-    MarkChanged();
+    MarkRestyled();
 }
 
 void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
-    MarkChanged();
+    MarkRestyled();
 }
 
 Material& MeshRenderer::OwnMaterial(int slot) {
@@ -27,19 +27,19 @@ Material& MeshRenderer::OwnMaterial(int slot) {
     std::shared_ptr<Material>& material = materials_.at(slot);
     if (material.use_count() != 1) {
         material = std::make_shared<Material>(material ? *material : *DefaultMaterial());
-        MarkChanged();
+        MarkRestyled();
     }
     return *material;
 }
 
 void MeshRenderer::SetTint(Color tint) {
     tint_ = tint;
-    MarkChanged();
+    MarkRestyled();
 }
 
 void MeshRenderer::SetCastsShadows(bool casts) {
     castShadows_ = casts;
-    MarkChanged();
+    MarkRestyled();
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -63,15 +63,15 @@ void MeshRenderer::OnDisable() {
 }
 
 void MeshRenderer::OnMoved() {
-    MarkChanged();
+    if (slot_ >= 0) Service<RendererList>().MarkChanged(slot_);
 }
 
 void MeshRenderer::OnObjectChanged() {
-    MarkChanged();
+    OnMoved();
 }
 
-void MeshRenderer::MarkChanged() {
-    if (slot_ >= 0) Service<RendererList>().MarkChanged(slot_);
+void MeshRenderer::MarkRestyled() {
+    if (slot_ >= 0) Service<RendererList>().MarkRestyled(slot_);
 }
 
 SceneObject& CreatePrimitive(PrimitiveType type, SceneObject* parent) {

@@ -46,7 +46,7 @@ public:
 private:
     friend class RendererList;
 
-    void MarkChanged();
+    void MarkRestyled();
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<std::shared_ptr<Material>> materials_;

@@ -48,7 +48,7 @@ void Overlay::DrawImage(Rect box, const std::shared_ptr<Texture>& texture, const
     const Vec2 right(std::cos(style.rotation * kDegToRad), std::sin(style.rotation * kDegToRad));
     const auto vertexAt = [&](Vec2 share) {
         const Vec2 local = (share - 0.5f) * box.Size();
-        return OverlayVertex{box.Center() + right * local.x + Vec2(-right.y, right.x) * local.y,
+        return OverlayVertex{Vec3(box.Center() + right * local.x + Vec2(-right.y, right.x) * local.y, 0),
                              style.uv.Min() + style.uv.Size() * Vec2(share.x, 1 - share.y),
                              ToColor32(Lerp(style.tint, style.bottomTint.value_or(style.tint), share.y)),
                              Vec4(local, half), edge};
@@ -65,7 +65,8 @@ void Overlay::DrawText(Rect box, std::string_view text, const TextStyle& style) 
     const std::vector<PlacedGlyph> rims =
         style.outline > 0 ? font.Place(text, style, box.Size(), style.outline) : std::vector<PlacedGlyph>();
     const Color fade{1, 1, 1, style.color.a};
-    if (style.shadow != Vec2(0)) DrawGlyphs(rims.empty() ? glyphs : rims, box.Min() + style.shadow, style.shadowColor * fade);
+    if (style.shadow != Vec2(0))
+        DrawGlyphs(rims.empty() ? glyphs : rims, box.Min() + style.shadow, style.shadowColor * fade);
     DrawGlyphs(rims, box.Min(), style.outlineColor * fade);
     DrawGlyphs(glyphs, box.Min(), style.color);
 }

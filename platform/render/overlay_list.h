@@ -12,7 +12,7 @@ namespace orvane {
 class Texture;
 
 struct OverlayVertex {
-    Vec2 position;
+    Vec3 position;
     Vec2 uv;
     Color32 color;
     /// For rounding and rims, in pixels: the position from the box's centre, then half of the box's size.

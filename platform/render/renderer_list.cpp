@@ -1,5 +1,7 @@
 #include "platform/render/renderer_list.h"
 
+#include <utility>
+
 #include "platform/render/mesh_renderer.h"
 
 namespace orvane {
@@ -25,6 +27,11 @@ void RendererList::Remove(MeshRenderer& renderer) {
 
 void RendererList::MarkChanged(int slot) {
     if (!std::exchange(slots_[slot].changed, true)) changed_.push_back(slot);
+}
+
+void RendererList::MarkRestyled(int slot) {
+    ++slots_[slot].style;
+    MarkChanged(slot);
 }
 
 std::vector<int> RendererList::TakeChanged() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -11,24 +10,25 @@ class MeshRenderer;
 /// It is all that a renderer costs until something is drawn.
 class RendererList {
 public:
-    void Add(MeshRenderer& renderer);
-    void Remove(MeshRenderer& renderer);
-    void MarkChanged(int slot);
-
-    int SlotCount() const { return static_cast<int>(slots_.size()); }
-    /// Null for a free slot.
-    const MeshRenderer* At(int slot) const { return slots_[slot].renderer; }
-    /// Counts the renderers that the slot has held.
-    int Tenancy(int slot) const { return slots_[slot].tenancy; }
-    std::vector<int> TakeChanged();
-
-private:
     struct Slot {
-        const MeshRenderer* renderer = nullptr;
-        int tenancy = 0;
+        const MeshRenderer* renderer = nullptr;  ///< Null while the slot is free.
+        unsigned tenancy = 0;                    ///< Counts the renderers that it has held.
+        unsigned style = 0;                      ///< Counts their changes of mesh and materials.
         bool changed = false;
     };
 
+    void Add(MeshRenderer& renderer);
+    void Remove(MeshRenderer& renderer);
+    /// Its pose or layer may have changed.
+    void MarkChanged(int slot);
+    /// It has another mesh or other materials.
+    void MarkRestyled(int slot);
+
+    int SlotCount() const { return static_cast<int>(slots_.size()); }
+    const Slot& At(int slot) const { return slots_[slot]; }
+    std::vector<int> TakeChanged();
+
+private:
     std::vector<Slot> slots_;
     std::vector<int> free_;
     std::vector<int> changed_;

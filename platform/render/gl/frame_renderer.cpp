@@ -1,0 +1,99 @@
+#include "platform/render/gl/frame_renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/active_list.h"
+#include "platform/render/camera.h"
+
+namespace orvane::gl {
+
+namespace {
+
+/// A piece that would cover less than a square of this side is not drawn.
+constexpr float kLeastPixels = 1.2f;
+constexpr int kSamples = 4;
+
+Viewpoint ViewpointOf(const Camera& camera) {
+    return {camera.Object().Position(), camera.Object().Rotation()};
+}
+
+CullView CullViewOf(const Camera& camera, glm::ivec2 pixels) {
+    const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
+    const float least = kLeastPixels * 2 / (projection[1][1] * static_cast<float>(pixels.y));
+    return {.frustum = Frustum(projection * camera.ViewMatrix()),
+            .layers = camera.cullingMask,
+            .eye = camera.Object().Position(),
+            .leastSize = camera.orthographic ? least : 0,
+            .leastSizePerMetre = camera.orthographic ? 0 : least};
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(const Context& context)
+    : samples_(context.IsSoftware() ? 1 : kSamples), painter_(context) {}
+
+FrameStats FrameRenderer::Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer,
+                               glm::ivec2 size) {
+    painter_.BeginFrame();
+    if (!shots.empty()) DrawShots(shots, size);
+
+    glViewport(0, 0, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (shots.empty())
+        Painter::Clear(kBlack);
+    else if (target_->IsMultisampled())
+        CopyColors(target_->Resolve().framebuffer.Id(), framebuffer, size);
+    else
+        painter_.DrawSmoothed(target_->Resolve().texture, size);
+    painter_.DrawOverlay(overlay, size);
+    return painter_.Stats();
+}
+
+void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size) {
+    scene_.Update();
+    const Sun sun = FindSun();
+    const Camera& first = *shots.front().camera;
+    if (sun.shadows) shadows_.Update(scene_, painter_, sun.rotation, ViewpointOf(first), first.cullingMask);
+
+    if (!target_ || target_->Size() != size) target_.emplace(size, samples_);
+    target_->Bind();
+    Painter::Clear(kBlack);
+    for (const Shot& shot : shots) DrawShot(shot, sun);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {
+    const Camera& camera = *shot.camera;
+    const glm::ivec2 corner(glm::round(shot.viewport.Min() * Vec2(target_->Size())));
+    const glm::ivec2 pixels = glm::ivec2(glm::round(shot.viewport.Max() * Vec2(target_->Size()))) - corner;
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    glViewport(corner.x, corner.y, pixels.x, pixels.y);
+    glScissor(corner.x, corner.y, pixels.x, pixels.y);
+    SetEnabled(GL_SCISSOR_TEST, pixels != target_->Size());
+    Painter::Clear(camera.clear == CameraClear::SolidColor ? std::optional(camera.backgroundColor) : std::nullopt);
+
+    ViewUniforms view = DescribeView(camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y), sun);
+    shadows_.Apply(view, sun.shadows);
+    painter_.SetView(view);
+
+    const std::vector<DrawList::Call> calls = scene_.Collect(CullViewOf(camera, pixels));
+    const auto blended = std::ranges::find_if(calls, [](const DrawList::Call& call) { return call.coat.IsBlended(); });
+    painter_.DrawMeshes({calls.begin(), blended}, Painter::Output::Color);
+    if (camera.clear == CameraClear::Sky) painter_.DrawSky();
+    painter_.DrawMeshes({blended, calls.end()}, Painter::Output::Color);
+    DrawSprites(camera);
+}
+
+void FrameRenderer::DrawSprites(const Camera& camera) {
+    const Viewpoint viewpoint = ViewpointOf(camera);
+    std::vector<SpriteRenderer*> renderers = ActiveList<SpriteRenderer>::All();
+    std::ranges::stable_sort(renderers, {}, [&](const SpriteRenderer* renderer) {
+        return -SqrLength(renderer->Object().Position() - viewpoint.position);
+    });
+    std::vector<SpriteBatch> batches;
+    for (const SpriteRenderer* renderer : renderers)
+        if (camera.cullingMask.Contains(renderer->Object().Layer())) renderer->AddSprites(viewpoint, batches);
+    painter_.DrawSprites(batches);
+}
+
+}  // namespace orvane::gl

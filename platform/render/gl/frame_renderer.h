@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/gl/lighting.h"
+#include "platform/render/gl/shadow_maps.h"
+#include "platform/render/gl/targets.h"
+
+namespace orvane::gl {
+
+/// Draws whole frames: shadows, each camera's view, anti-aliasing and the overlay.
+class FrameRenderer {
+public:
+    struct Shot {
+        const Camera* camera;
+        Rect viewport;  ///< 0..1 from the bottom left.
+    };
+
+    explicit FrameRenderer(const Context& context);
+
+    /// The shadows are those that suit the first shot.
+    FrameStats Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer, glm::ivec2 size);
+
+private:
+    void DrawShots(std::span<const Shot> shots, glm::ivec2 size);
+    void DrawShot(const Shot& shot, const Sun& sun);
+    void DrawSprites(const Camera& camera);
+
+    int samples_;
+    Painter painter_;
+    DrawScene scene_;
+    ShadowMaps shadows_;
+    std::optional<SceneTarget> target_;
+};
+
+}  // namespace orvane::gl

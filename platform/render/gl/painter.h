@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/batching/draw_list.h"
+#include "platform/render/display.h"
+#include "platform/render/gl/context.h"
+#include "platform/render/gl/programs.h"
+#include "platform/render/gl/textures.h"
+#include "platform/render/overlay_list.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace orvane::gl {
+
+/// Turns what a pass has collected into draw calls on the bound framebuffer. Each operation sets the state it needs.
+class Painter {
+public:
+    explicit Painter(const Context& context) : context_(context), programs_(context.HasUnitDepth()) {}
+
+    void BeginFrame();
+    const FrameStats& Stats() const { return stats_; }
+
+    void SetView(const ViewUniforms& view) const { programs_.SetView(view); }
+    /// Clears the depth within the scissor, and the colour if one is given.
+    static void Clear(std::optional<Color> color);
+
+    enum class Output { Color, DepthOnly };
+    void DrawMeshes(std::span<const DrawList::Call> calls, Output output);
+    /// Wherever nothing has been drawn.
+    void DrawSky();
+    void DrawSprites(std::span<const SpriteBatch> batches);
+    void DrawOverlay(const OverlayList& overlay, glm::ivec2 size);
+    /// Copies a picture of this size over the whole view, with its edges smoothed.
+    void DrawSmoothed(const TextureName& picture, glm::ivec2 size);
+
+private:
+    void ApplyMaterial(const Material& material, Output output);
+    void DrawFlat(std::span<const OverlayVertex> vertices);
+    void DrawScreenTriangle();
+
+    const Context& context_;
+    Programs programs_;
+    Textures textures_;
+    std::shared_ptr<Texture> clouds_;
+    Buffer stream_;
+    VertexArray flatArray_;
+    VertexArray emptyArray_;
+    FrameStats stats_;
+};
+
+}  // namespace orvane::gl

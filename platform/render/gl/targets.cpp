@@ -1,0 +1,65 @@
+#include "platform/render/gl/targets.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace orvane::gl {
+
+namespace {
+
+void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+void RequireComplete(glm::ivec2 size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("cannot draw a picture of {} by {} pixels", size.x, size.y));
+}
+
+}  // namespace
+
+ColorTarget::ColorTarget(glm::ivec2 pixels) : size(pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    if (std::max(size.x, size.y) <= Image::kMaxSide) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    RequireComplete(size);
+}
+
+Image ColorTarget::Read() const {
+    Image image(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    image.FlipVertically();
+    for (std::size_t i = 0; i < image.Pixels().size(); ++i) image.Data()[i].a = 255;
+    return image;
+}
+
+SceneTarget::SceneTarget(glm::ivec2 size, int samples) : picture_(size) {
+    if (samples > 1) sampled_.emplace();
+    Bind();
+    if (sampled_) Attach(GL_COLOR_ATTACHMENT0, sampled_->color, GL_RGBA8, size, samples);
+    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT32F, size, samples);
+    RequireComplete(size);
+}
+
+void SceneTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, (sampled_ ? sampled_->framebuffer : picture_.framebuffer).Id());
+}
+
+const ColorTarget& SceneTarget::Resolve() const {
+    if (sampled_) CopyColors(sampled_->framebuffer.Id(), picture_.framebuffer.Id(), Size());
+    return picture_;
+}
+
+void CopyColors(GLuint from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace orvane::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/assets/texture.h"
+#include "platform/render/gl/asset_cache.h"
+#include "platform/render/gl/handles.h"
+
+namespace orvane::gl {
+
+class Textures {
+public:
+    /// To the active unit. A null or empty texture is white.
+    void Bind(const std::shared_ptr<Texture>& texture);
+    void DropUnused() { cache_.DropUnused(); }
+
+private:
+    struct Uploaded {
+        explicit Uploaded(const Texture& texture);
+
+        TextureName name;
+        bool mipmaps;
+        std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
+    };
+
+    AssetCache<Texture, Uploaded> cache_;
+    std::shared_ptr<Texture> white_ = std::make_shared<Texture>(2, 2);
+};
+
+/// Noise that tiles: red is the density of clouds and green how much sun they catch.
+Image MakeCloudNoise();
+
+}  // namespace orvane::gl
