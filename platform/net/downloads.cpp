@@ -109,7 +109,6 @@ struct Download::Transfer {
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-        if (request.postForm) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.postForm->c_str());
         curl_multi_add_handle(service->multi_->handle, handle);
         service->pending_.push_back(&download);
     }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,14 +19,12 @@ namespace orvane {
 struct DownloadRequest {
     /// "file:" followed by a relative path names a file of the content folders.
     std::string url;
-    /// Makes the request a POST of this form, already encoded.
-    std::optional<std::string> postForm;
     /// Of real time. Only the first second of a long frame counts, since nothing could be sent or read meanwhile.
     double timeoutSeconds = 30;
     std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
 };
 
-/// One transfer, which starts when it is made and is given up when it is destroyed. Its state changes only between
+/// One GET, which starts when it is made and is given up when it is destroyed. Its state changes only between
 /// frames, and one from a file is always done by the next.
 class Download {
 public:

@@ -22,7 +22,7 @@ struct LoopbackServer::Server {
     void Answer(const httplib::Request& received, httplib::Response& response) {
         std::unique_lock lock(mutex);
         const auto earlier = std::ranges::count(requests, received.path, &Request::path);
-        requests.push_back({received.method, received.path, received.target, received.body, static_cast<int>(earlier)});
+        requests.push_back({received.path, received.target, static_cast<int>(earlier)});
         Reply reply = handler(requests.back());
         if (reply.fault == Fault::Stall) closed.wait(lock, [this] { return isClosing; });
 
@@ -53,7 +53,7 @@ LoopbackServer::LoopbackServer(Handler handler) : server_(std::make_unique<Serve
     server_->handler = std::move(handler);
     httplib::Server& http = server_->http;
     const auto answer = [this](const auto& request, auto& response) { server_->Answer(request, response); };
-    http.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    http.Get(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     http.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
 
     socket_t listening = INVALID_SOCKET;

@@ -13,11 +13,9 @@ namespace orvane::test {
 class LoopbackServer {
 public:
     struct Request {
-        std::string method;
         std::string path;
         /// The path and the query, as they were sent.
         std::string target;
-        std::string body;
         /// How many requests for this path came before.
         int earlier = 0;
     };

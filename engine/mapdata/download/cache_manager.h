@@ -52,8 +52,7 @@ public:
 
 private:
     bool CanSave(std::string_view path) const;
-    /// True when the file was too old to use, and is gone now.
-    bool RemoveIfExpired(std::string_view path) const;
+    bool HasExpired(std::string_view path) const;
 
     bool hasWarned_ = false;
 };

@@ -107,6 +107,7 @@ protected:
 private:
     enum class Outcome { Done, Retry };
 
+    static Routine WhileAlive(Ref<const WWWRequestor> requestor, Routine routine);
     Routine Request(std::string url, int attempt);
     void Reset();
     void ClearData();

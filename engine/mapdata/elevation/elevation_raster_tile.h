@@ -19,10 +19,19 @@ public:
     using DataLayer = engine::DataLayer;
     using SampleResult = engine::SampleResult;
 
+    /// The nearest cell whose middle lies south-west of a position. At the tile's edge it may be outside the grid.
+    struct Cell {
+        int x = 0;
+        int y = 0;
+        /// 0..1: how far the position lies east and north of that middle.
+        double u_ratio = 0;
+        double v_ratio = 0;
+    };
+
     struct Sample {
         float height = 0;
         SampleResult sampleResult = SampleResult::SUCCESS;
-        /// 0..1: how far the position lies east and north of the middle of the cell at offset (0, 0).
+        /// As in `Cell`.
         double u_ratio = 0;
         double v_ratio = 0;
     };
@@ -37,8 +46,17 @@ public:
     HeightGrid InitializeMap(int width, int height, bool basedOnHeight) const;
     HeightGrid& GetMapForLayer(DataLayer layer);
 
-    /// One of the four cells around a position, which is given as fractions from the western and southern edges.
-    /// A tile without a picture is flat, at height 0.
+    /// The position is given as fractions, 0..1, from the western and southern edges.
+    Cell CellAt(double xPct, double yPct) const {
+        // Counted from the cell before the first, so that cutting the fraction off rounds down.
+        const double east = elevationMap.Width() * xPct + 0.5;
+        const double north = elevationMap.Height() * yPct + 0.5;
+        const int x = static_cast<int>(east);
+        const int y = static_cast<int>(north);
+        return {x - 1, y - 1, east - x, north - y};
+    }
+
+    /// One of the four cells around such a position. A tile without a picture is flat, at height 0.
     Sample GetHeightDataAtOffset(double xPct, double yPct, int pixelOffsetX, int pixelOffsetY);
     /// 0, and the side it was missed on, for a cell outside the grid.
     static Sample SimpleSample(const HeightGrid& map, int x, int y);
@@ -64,8 +82,8 @@ public:
     bool DrawRectangleOverlaps(std::span<const Vec2> vecs) const;
 
     void Render(const OrvaneGeoFence& mgf, Ref<SceneObject>& parentObject) override;
-    /// Shows the heights as cubes of `rez` metres, under a new object that becomes `parentObject`.
-    void RenderAsElevationCubes(const OrvaneGeoFence& mgf, Ref<SceneObject>& parentObject, float rez) const;
+    /// Shows the heights as cubes of `rez` metres, under a new object.
+    SceneObject& RenderAsElevationCubes(const OrvaneGeoFence& mgf, float rez) const;
 
     HeightGrid elevationMap;
     HeightGrid blurredElevationMap;

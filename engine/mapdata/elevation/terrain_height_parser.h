@@ -16,6 +16,7 @@ namespace orvane::engine {
 class MapServerTile;
 class MercatorTileRange;
 class OrvaneProject;
+struct OrvaneDataSource;
 
 /// Loads the elevation tiles of a run, and gives the project the fence through which heights are asked for.
 class TerrainHeightParser : public Tracked {
@@ -37,6 +38,7 @@ private:
     struct Load;
 
     std::vector<MapServerTile*> MakeTiles(OrvaneProject& project, TerrainHeightService service);
+    static Routine LoadPass(const std::vector<MapServerTile*>& tiles, Load& load, const OrvaneDataSource& source);
     void Follow(MapServerTile& tile, Load& load, bool doParseTileOnDownloaded);
 
     Ref<SceneObject> parent_;

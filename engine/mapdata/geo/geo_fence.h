@@ -147,6 +147,8 @@ private:
 
     void SetBorders(double north, double west, double south, double east);
     void CalcWorldSpace();
+    std::optional<std::array<float, 4>> HeightsAtTileBorder(OrvaneElevationRasterTile& tile,
+                                                            const TileCoordinates& at) const;
     /// One of the four heights around a place, from the neighbouring tile if need be.
     std::optional<float> GetPixelWithOffset(OrvaneElevationRasterTile& tile, const TileCoordinates& at,
                                             glm::ivec2 pixelOffset) const;

@@ -64,10 +64,15 @@ protected:
     /// The service's template behind its base address. Throws as `StartLoading` does.
     std::string UrlTemplate() const;
     std::string HideSecrets(std::string text) const override;
+    static std::string Replaced(std::string text, std::string_view from, std::string_view to);
 
 private:
+    /// Logs an error when it has none.
+    bool HasService() const;
+
     std::string mapServiceName_;
     std::string apiKey_;
+    std::string urlWithKey_;
     bool isRendered_ = false;
 };
 
