@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics.h"
 #include "platform/world/clock.h"
@@ -57,6 +58,7 @@ const Mesh* DumpedMesh(const SceneObject& object) {
 
 const std::string* LabelText(const SceneObject& object) {
     if (const auto* label = object.GetComponent<UiText>()) return &label->text;
+    if (const auto* label = object.GetComponent<TextMesh>()) return &label->text;
     return nullptr;
 }
 
