@@ -1,7 +1,7 @@
 #include "engine/core/theme/terrain_type.h"
 
 #include "engine/core/orvane.h"
-#include "engine/foundation/tools/text.h"
+#include "engine/foundation/tools/parsing.h"
 #include "platform/data/fields.h"
 #include "platform/world/log.h"
 

@@ -16,9 +16,6 @@ std::string EncodeURL(std::string_view text);
 /// Compares ASCII letters without regard to case.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-/// Without the white space at both ends.
-std::string_view Trimmed(std::string_view text);
-
 /// Fills `format` with each key as {0} and its value as {1}. By default one line for each: key='value'.
 template <class Dictionary>
 std::string DictToString(const Dictionary& items, std::string_view format = {}) {
