@@ -67,7 +67,6 @@ public:
         MiscTools::AttachMesh(object, top,
                               {.materials = std::move(materials),
                                .layer = GetLayerForTerrainType(feature_->TerrainType),
-                               .makeStatic = !IsA(kBuildingsTerrain) || project_.DoMakeBuildingsStatic,
                                .castShadows = !options_.ignoreSideHeights});
         if (!options_.ignoreSideHeights && subtype_.DoIncludeSides()) AddWalls(object, origin, styleMaterials);
         engine_.RegisterCreatedObjectUndo(object, "last action");
@@ -98,8 +97,9 @@ private:
             method = UVNinja::UVMethodPolyPlane::ImageOverlay;
         }
         std::vector<Vec2> uvs;
-        UVNinja::AddUVSPolyPlane(method, uvs, top.Vertices(),
-                                 {.polyVerts = shape_->originalPoly.v, .worldPos = origin, .bounds = drape.imageBounds});
+        UVNinja::AddUVSPolyPlane(
+            method, uvs, top.Vertices(),
+            {.polyVerts = shape_->originalPoly.v, .worldPos = origin, .bounds = drape.imageBounds});
         top.SetUvs(std::move(uvs));
         return std::move(drape.materials);
     }
