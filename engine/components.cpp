@@ -1,12 +1,14 @@
 #include "engine/components.h"
 
 #include "engine/core/components.h"
+#include "engine/mapdata/geo/overlay_manager.h"
 #include "engine/transport/transport_components.h"
 
 namespace orvane::engine {
 
 void RegisterEngineComponents() {
     RegisterCoreComponents();
+    RegisterComponents<OrvaneOverlayManager>();
     RegisterTransportComponents();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/mapdata/geo/geo_location.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include <fmt/core.h>
+
+#include "engine/foundation/tools/parsing.h"
 
 namespace orvane::engine {
 namespace {
@@ -21,15 +21,6 @@ std::string FourDecimals(double value) {
     text.pop_back();
     // A coordinate a hair below zero must read as its twin a hair above does.
     return text == "-0.0000" ? "0.0000" : text;
-}
-
-std::optional<double> ParseDegrees(std::string_view word) {
-    if (word.starts_with('+') && !word.starts_with("+-")) word.remove_prefix(1);
-    double value = 0;
-    const char* const end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -62,8 +53,8 @@ std::optional<Position2D> Position2D::NewFromLatLng(std::string_view text) {
     }
     std::erase(words, "");
     if (words.size() != 2) return std::nullopt;
-    const std::optional<double> latitude = ParseDegrees(words[0]);
-    const std::optional<double> longitude = ParseDegrees(words[1]);
+    const std::optional<double> latitude = MiscTools::ParseNumber(words[0]);
+    const std::optional<double> longitude = MiscTools::ParseNumber(words[1]);
     if (!latitude || !longitude) return std::nullopt;
     return Position2D{*longitude, *latitude};
 }

@@ -10,6 +10,19 @@
 #include "engine/mapdata/io/limits.h"
 
 namespace orvane::engine::CompressionIO {
+namespace {
+
+constexpr const char* kTooLarge = "The gzip data is too large, or claims to be";
+
+/// What the last four bytes say the stream inflates to. They may lie, but when they do not they save the work.
+std::size_t DeclaredSize(std::string_view gzip) {
+    std::size_t size = 0;
+    for (std::size_t back = 1; back <= 4 && back <= gzip.size(); ++back)
+        size = size << 8 | static_cast<unsigned char>(gzip[gzip.size() - back]);
+    return size;
+}
+
+}  // namespace
 
 bool isGzipStream(std::string_view bytes) {
     return bytes.starts_with("\x1F\x8B");
@@ -17,6 +30,7 @@ bool isGzipStream(std::string_view bytes) {
 
 std::optional<std::string> TryDecompress_Gzip(std::string_view gzip) {
     if (!isGzipStream(gzip)) return std::nullopt;
+    if (DeclaredSize(gzip) > kMaxBodyBytes) throw std::runtime_error(kTooLarge);
 
     constexpr int kGzipWindowBits = MAX_WBITS + 16;
     z_stream stream{};
@@ -32,7 +46,7 @@ std::optional<std::string> TryDecompress_Gzip(std::string_view gzip) {
         stream.avail_out = chunk.size();
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) throw std::runtime_error("The gzip data is damaged");
-        if (stream.total_out > kMaxBodyBytes) throw std::runtime_error("The gzip data inflates to too large a size");
+        if (stream.total_out > kMaxBodyBytes) throw std::runtime_error(kTooLarge);
         inflated.append(chunk.data(), chunk.size() - stream.avail_out);
     }
     return inflated;

@@ -5,16 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/foundation/tools/parsing.h"
 #include "platform/storage/files.h"
 
 namespace orvane::engine::SystemFileIO {
 namespace {
-
-std::string_view TrimmedLine(std::string_view line) {
-    constexpr std::string_view kWhiteSpace = " \t\v\f";
-    line.remove_prefix(std::min(line.find_first_not_of(kWhiteSpace), line.size()));
-    return line.substr(0, line.find_last_not_of(kWhiteSpace) + 1);
-}
 
 /// A line ends at a line feed, a carriage return, or the two together.
 std::vector<std::string> ReadTrimmedLines(const std::filesystem::path& path) {
@@ -28,7 +23,7 @@ std::vector<std::string> ReadTrimmedLines(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     while (!rest.empty()) {
         const std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
-        lines.emplace_back(TrimmedLine(line));
+        lines.emplace_back(MiscTools::Trimmed(line));
         rest.remove_prefix(line.size());
         if (!rest.empty()) rest.remove_prefix(rest.starts_with("\r\n") ? 2 : 1);
     }

@@ -33,12 +33,9 @@ std::string MapServerTile::UrlTemplate() const {
     if (!currURLInfo) throw SettingsError(fmt::format("There is no map service '{}'.", mapServiceName_));
     if (!currURLInfo->urlTemplate.starts_with('/')) return currURLInfo->urlTemplate;
 
-    std::string_view base;
-    if (const OrvaneDataSource* source = Orvane::Instance().dataSource.get()) {
-        const auto found = source->baseAddresses.find(OrvaneMapServices::KeyOf(mapServiceName_));
-        if (found != source->baseAddresses.end()) base = found->second;
-    }
-    if (base.empty()) throw SettingsError(fmt::format("The data source has no base address for {}.", mapServiceName_));
+    const OrvaneDataSource* const source = Orvane::Instance().dataSource.get();
+    if (!source) throw SettingsError(fmt::format("There is no data source to say where {} is.", mapServiceName_));
+    std::string_view base = source->BaseAddress(OrvaneMapServices::KeyOf(mapServiceName_));
     if (base.ends_with('/')) base.remove_suffix(1);
     return std::string(base) + currURLInfo->urlTemplate;
 }
