@@ -1,5 +1,6 @@
 #include "engine/mapdata/geo/geo_fence.h"
 #include "engine/scene/tiles/rendered_tile.h"
+#include "engine/transport/graph/orvane_transport_network.h"
 #include "platform/world/scene_object.h"
 #include "tests/engine/mapdata/parsers/parser_fixture.h"
 
@@ -16,17 +17,22 @@ protected:
     }
 
     std::string WriteGml(std::string_view name, std::string_view members) const {
-        return folder.Write(name, fmt::format("<?xml version='1.0'?><os:Features><os:member>{}</os:member></os:Features>", members));
+        return folder.Write(
+            name, fmt::format("<?xml version='1.0'?><os:Features><os:member>{}</os:member></os:Features>", members));
     }
 
     static std::string Building(std::string_view attributes, std::string_view positions) {
-        return fmt::format("<gml:Building {}><gml:geometryProperty><gml:Polygon><gml:posList>{}</gml:posList>"
-                           "</gml:Polygon></gml:geometryProperty></gml:Building>", attributes, positions);
+        return fmt::format(
+            "<gml:Building {}><gml:geometryProperty><gml:Polygon><gml:posList>{}</gml:posList>"
+            "</gml:Polygon></gml:geometryProperty></gml:Building>",
+            attributes, positions);
     }
 
     static std::string RoadLink(std::string_view positions, std::string_view children = {}) {
-        return fmt::format("<road:RoadLink><net:centrelineGeometry><gml:LineString><gml:posList>{}</gml:posList>"
-                           "</gml:LineString></net:centrelineGeometry>{}</road:RoadLink>", positions, children);
+        return fmt::format(
+            "<road:RoadLink><net:centrelineGeometry><gml:LineString><gml:posList>{}</gml:posList>"
+            "</gml:LineString></net:centrelineGeometry>{}</road:RoadLink>",
+            positions, children);
     }
 
     // A project of two tiles reaches about 190 m east and west, and 95 m north and south, of 358720 173040.
@@ -35,11 +41,13 @@ protected:
 };
 
 TEST_F(GmlParserTest, BuildingsStandWhereTheGridSaysUnderTheTileOfTheirFirstPoint) {
-    source->primaryLocalFile = WriteGml(
-        "a.gml", Building("gml:id='b1'", "\n  358800\t173100.0  358810.5 173100\r\n358810.5 173112 <!-- and -->"
-                                         " 358800 173100 ") +
-                     Building("gml:id='odd'", "358650 173100 358660 173100 358660") +
-                     Building("gml:id='far'", "458650 173100 358660 173100 358660 173110") + Building("", "") + "<gml:Building/>");
+    source->primaryLocalFile =
+        WriteGml("a.gml", Building("gml:id='b1'",
+                                   "\n  358800\t173100.0  358810.5 173100\r\n358810.5 173112 <!-- and -->"
+                                   " 358800 173100 ") +
+                              Building("gml:id='odd'", "358650 173100 358660 173100 358660") +
+                              Building("gml:id='far'", "458650 173100 358660 173100 358660 173110") + Building("", "") +
+                              "<gml:Building/>");
     Load(2);
 
     ASSERT_EQ(pushed->buildings.size(), 1);
@@ -62,9 +70,11 @@ TEST_F(GmlParserTest, RoadLinksAreReadFileByFile) {
     Load(2);
 
     ASSERT_EQ(pushed->roads.size(), 2);
-    EXPECT_THAT(pushed->roads[0]->ToString(),
-                testing::EndsWith("FeatureKind: major_road, FormOfWay: Slip Road,FeatureSortKey: 0, IsTunnel: true, IsBridge: false , "
-                                  "IsFeatureLink: false, FeatureHighway:  ,StartNodeID: #n1, EndNodeID: #n2]"));
+    EXPECT_THAT(
+        pushed->roads[0]->ToString(),
+        testing::EndsWith(
+            "FeatureKind: major_road, FormOfWay: Slip Road,FeatureSortKey: 0, IsTunnel: true, IsBridge: false , "
+            "IsFeatureLink: false, FeatureHighway:  ,StartNodeID: #n1, EndNodeID: #n2]"));
     EXPECT_EQ(pushed->roads[0]->ParentTileID, TileID(0));
     EXPECT_EQ(pushed->roads[1]->TerrainSubtypeName, "default_fallback");
     EXPECT_EQ(pushed->roads[1]->PropertyDescription, "");
@@ -76,11 +86,13 @@ TEST_F(GmlParserTest, ABadFileIsNamedAndFailsTheRunButTheOthersAreRead) {
     source->primaryLocalFile = folder.Path() / "missing.gml";
     source->additionalLocalFiles = {
         folder.Write("cut.gml", "<os:Features><gml:Building>"),
-        folder.Write("entity.gml", fmt::format("<!DOCTYPE a [<!ENTITY x SYSTEM 'file://{}'>]><a>{}</a>", positions, Building("", "&x;"))),
+        folder.Write("entity.gml", fmt::format("<!DOCTYPE a [<!ENTITY x SYSTEM 'file://{}'>]><a>{}</a>", positions,
+                                               Building("", "&x;"))),
         WriteGml("good.gml", Building("gml:id='good'", kWestHouse))};
     Load(2);
 
-    EXPECT_THAT(LogLines(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("missing.gml"), testing::HasSubstr("cut.gml")));
+    EXPECT_THAT(LogLines(LogLevel::Error),
+                testing::ElementsAre(testing::HasSubstr("missing.gml"), testing::HasSubstr("cut.gml")));
     EXPECT_TRUE(App().HasFailed());
     ASSERT_EQ(pushed->buildings.size(), 1);
     EXPECT_EQ(pushed->buildings[0]->FeatureID, "good");
@@ -89,14 +101,18 @@ TEST_F(GmlParserTest, ABadFileIsNamedAndFailsTheRunButTheOthersAreRead) {
 TEST_F(GmlParserTest, WithTilesAsWellEverythingIsBuiltOnceByItsOwnSwitches) {
     source->useMapServer = true;
     source->IncludeLocalEarth = source->IncludeLocalRoads = false;
-    Serve(0, TileBuilder().Polygon("buildings", {Box(100, 100, 300, 300)}).Line("roads", {{100, 900}, {900, 900}}, {{"class", "street"}}));
-    source->primaryLocalFile = WriteGml("a.gml", Building("", kWestHouse) + Building("", kEastHouse) + RoadLink(kEastHouse));
+    Serve(0, TileBuilder()
+                 .Polygon("buildings", {Box(100, 100, 300, 300)})
+                 .Line("roads", {{100, 900}, {900, 900}}, {{"class", "street"}}));
+    source->primaryLocalFile =
+        WriteGml("a.gml", Building("", kWestHouse) + Building("", kEastHouse) + RoadLink(kEastHouse));
     Generate(2);
 
     EXPECT_EQ(FindComponents<OrvaneRenderedBuilding>().size(), 3);
     EXPECT_EQ(FindComponents<OrvaneRenderedTerrainPolygon>().size(), 3 + 2);
-    EXPECT_EQ(OrvaneRenderedTile::TryGetOrvaneTile(TileID(0))->RealRoads.size(), 1);
-    EXPECT_EQ(OrvaneRenderedTile::TryGetOrvaneTile(TileID(1))->RealRoads.size(), 0);
+    EXPECT_EQ(OrvaneRenderedTile::TryGetOrvaneTile(TileID(0))->transportNetwork->Arcs().size(), 1);
+    EXPECT_EQ(OrvaneRenderedTile::TryGetOrvaneTile(TileID(1))->transportNetwork->Arcs().size(), 0);
+    EXPECT_EQ(Logged("Rendering transport systems..."), 1);
 }
 
 class DataOverlayTest : public ParserTest {
@@ -111,23 +127,26 @@ protected:
 };
 
 TEST_F(DataOverlayTest, EachGoodRowInTheAreaGetsAMarkerScaledByItsValue) {
-    AddFile("counts.csv",
-            "name,lat,lng,unit,count\r\n"
-            "short,51.455,-2.597,x\n"
-            "a, 51.455 ,-2.597,x,3,extra\n"
-            "b,NaN,-2.597,x,1\nc,51.455,inf,x,1\nd,51.455,-2.597,x,1e999\ne,51.455,-2.597,x,1e300\nf,51.455,-2.597,x,3m\n"
-            "london,51.5,-0.12,x,3\n");
+    AddFile(
+        "counts.csv",
+        "name,lat,lng,unit,count\r\n"
+        "short,51.455,-2.597,x\n"
+        "a, 51.455 ,-2.597,x,3,extra\n"
+        "b,NaN,-2.597,x,1\nc,51.455,inf,x,1\nd,51.455,-2.597,x,1e999\ne,51.455,-2.597,x,1e300\nf,51.455,-2.597,x,3m\n"
+        "london,51.5,-0.12,x,3\n");
     Generate(1);
 
     const auto markers = FindComponents<OrvaneRenderedObject>();
     ASSERT_EQ(markers.size(), 1);
     const SceneObject& marker = markers[0]->Object();
     EXPECT_TRUE(Near(marker.Scale(), Vec3(40)));
-    EXPECT_TRUE(Near(marker.Position(), Orvane::Instance().Project().Geofence->ConvertLatLngToXYZ(51.455, -2.597, 0), 1e-3f));
+    EXPECT_TRUE(
+        Near(marker.Position(), Orvane::Instance().Project().Geofence->ConvertLatLngToXYZ(51.455, -2.597, 0), 1e-3f));
     EXPECT_EQ(marker.Parent()->Name(), "CustomDataOverlays-counts-DataMarker");
     EXPECT_EQ(markers[0]->rawData, "name: a\nlat:  51.455 \nlng: -2.597\nunit: x\ncount: 3\nfield 6: extra\n");
     for (const int row : {1, 3, 4, 5, 6, 7})
-        EXPECT_EQ(Logged(fmt::format("An error ocurred processing row {} + of data overlay file 'counts'", row)), 1) << row;
+        EXPECT_EQ(Logged(fmt::format("An error ocurred processing row {} + of data overlay file 'counts'", row)), 1)
+            << row;
     EXPECT_EQ(Logged("The generation area does not contain 1 of 2 data points defined in the file 'counts'."), 1);
 }
 
