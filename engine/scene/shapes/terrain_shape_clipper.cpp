@@ -97,7 +97,8 @@ bool IsNegligible(const Path& path) {
 
 std::vector<Shape> ClipPolygonLayers(std::vector<Shape> shapes, float gridSize) {
     // Outlines and holes wind oppositely, so the covers add up under the non-zero rule without being united.
-    constexpr ClipOptions kCut{.fill = ClipFill::NonZero, .strictlySimple = true, .reverseSolution = true};
+    // Rings may touch themselves: asked to split them there, the clipper now and then hangs a hole on the wrong piece.
+    constexpr ClipOptions kCut{.fill = ClipFill::NonZero, .reverseSolution = true};
     std::reverse(shapes.begin(), shapes.end());
     std::vector<Cover> covers;
     for (Shape& shape : shapes) {
