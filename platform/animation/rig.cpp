@@ -87,7 +87,7 @@ void Rig::Reach(bool leftHand, Vec3 point, float weight) const {
     const float advance = std::clamp((upper * upper - lower * lower + reach * reach) / (2 * reach), -upper, upper);
     const Vec3 elbow = shoulder + along * advance + side * std::sqrt(upper * upper - advance * advance);
     Swing(*arm, forearm->Position(), elbow);
-    Swing(*forearm, hand->Position(), goal);
+    Swing(*forearm, hand->Position(), shoulder + along * reach);
 }
 
 }  // namespace orvane
