@@ -14,7 +14,7 @@ ORVANE_ENUM_NAMES(LightType, Directional, Point)
 class Light final : public Component {
 public:
     LightType type = LightType::Directional;
-    Color color{1, 0.96f, 0.88f};
+    Color color{1, 0.94f, 0.82f};
     float intensity = 1;
     float range = 10;     ///< Metres, for a point light.
     bool shadows = true;  ///< For the sun.
@@ -31,8 +31,8 @@ public:
     /// Also the colour of the haze.
     Color horizonColor{0.78f, 0.86f, 0.94f};
     /// The light on faces that look up and on faces that look down, where the sun does not reach.
-    Color skyLight{0.57f, 0.63f, 0.75f};
-    Color groundLight{0.47f, 0.44f, 0.41f};
+    Color skyLight{0.64f, 0.69f, 0.80f};
+    Color groundLight{0.58f, 0.55f, 0.51f};
     /// Metres at which the haze hides half of a thing; 0 for no haze.
     float hazeDistance = 3000;
     /// 0..1 of the sky.

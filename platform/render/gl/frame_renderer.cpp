@@ -39,12 +39,12 @@ FrameStats FrameRenderer::Draw(std::span<const Shot> shots, const OverlayList& o
 
     glViewport(0, 0, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (shots.empty())
+    if (shots.empty()) {
         Painter::Clear(kBlack);
-    else if (target_->IsMultisampled())
-        CopyColors(target_->Resolve().framebuffer.Id(), framebuffer, size);
-    else
-        painter_.DrawSmoothed(target_->Resolve().texture, size);
+    } else {
+        BindToUnit(kOcclusionUnit, target_->Occlusion().texture);
+        painter_.DrawFilter(target_->IsMultisampled() ? ProgramKind::Finish : ProgramKind::SmoothFinish, target_->Colors(), size);
+    }
     painter_.DrawOverlay(overlay, size);
     return painter_.Stats();
 }
@@ -60,6 +60,10 @@ void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size) {
     Painter::Clear(kBlack);
     for (const Shot& shot : shots) DrawShot(shot, sun);
     glDisable(GL_SCISSOR_TEST);
+
+    target_->Resolve();
+    target_->Occlusion().Bind();
+    painter_.DrawFilter(ProgramKind::Occlusion, target_->Depths(), size);
 }
 
 void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {

@@ -100,9 +100,9 @@ void Painter::DrawSky() {
     DrawScreenTriangle();
 }
 
-void Painter::DrawSmoothed(const TextureName& picture, glm::ivec2 size) {
-    programs_.Use(ProgramKind::SmoothEdges);
-    programs_.SetMaterial({Vec4(1.0f / Vec2(size), 0, 0)});
+void Painter::DrawFilter(ProgramKind filter, const TextureName& picture, glm::ivec2 size) {
+    programs_.Use(filter);
+    programs_.SetMaterial({Vec4(size, 0, 0)});
     glBindTexture(GL_TEXTURE_2D, picture.Id());
     SetDepth(false, false);
     DrawScreenTriangle();

@@ -30,8 +30,8 @@ public:
     void DrawSky();
     void DrawSprites(std::span<const SpriteBatch> batches);
     void DrawOverlay(const OverlayList& overlay, glm::ivec2 size);
-    /// Copies a picture of this size over the whole view, with its edges smoothed.
-    void DrawSmoothed(const TextureName& picture, glm::ivec2 size);
+    /// Runs a program over the whole view that reads a picture of this size.
+    void DrawFilter(ProgramKind filter, const TextureName& picture, glm::ivec2 size);
 
 private:
     void ApplyMaterial(const Material& material, Output output);

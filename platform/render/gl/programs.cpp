@@ -26,7 +26,9 @@ ProgramSource SourceOf(ProgramKind kind) {
         case ProgramKind::CutoutDepth: return {kMeshVertex, kDepthFragment, "#define TEXTURED\n"};
         case ProgramKind::Sky: return {kScreenVertex, kSkyFragment};
         case ProgramKind::Flat: return {kFlatVertex, kFlatFragment};
-        default: return {kScreenVertex, kSmoothEdgesFragment};
+        case ProgramKind::Occlusion: return {kScreenVertex, kOcclusionFragment};
+case ProgramKind::Finish: return {kScreenVertex, kFinishFragment};
+default: return {kScreenVertex, kFinishFragment, "#define SMOOTH\n"};
     }
 }
 
@@ -67,6 +69,7 @@ Programs::Program Programs::Link(ProgramKind kind) const {
     }
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "uShadows"), kShadowUnit);
+    glUniform1i(glGetUniformLocation(id, "uOcclusion"), kOcclusionUnit);
     return {id, glGetUniformLocation(id, "uMaterial")};
 }
 

@@ -9,7 +9,13 @@ namespace orvane::gl {
 
 inline constexpr int kMaxPointLights = 4;
 
-enum TextureUnit : GLint { kMainUnit, kShadowUnit };
+enum TextureUnit : GLint { kMainUnit, kShadowUnit, kOcclusionUnit };
+
+inline void BindToUnit(TextureUnit unit, const TextureName& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+}
 
 /// Takes a point in the sun's space into one of the shadow maps.
 struct CascadeUniforms {
@@ -39,7 +45,7 @@ struct ViewUniforms {
     glm::ivec4 pointCount{0};
 };
 
-enum class ProgramKind { Surface, TexturedSurface, CutoutSurface, Depth, CutoutDepth, Sky, Flat, SmoothEdges, Count };
+enum class ProgramKind { Surface, TexturedSurface, CutoutSurface, Depth, CutoutDepth, Sky, Flat, Occlusion, Finish, SmoothFinish, Count };
 
 /// The shader programs, each compiled on first use.
 class Programs {

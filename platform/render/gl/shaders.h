@@ -104,7 +104,7 @@ float Sunshine(vec3 normal) {
     vec4 scale = close ? uClose.scale : uWide.scale;
     vec4 offset = close ? uClose.offset : uWide.offset;
     vec3 place = (point + mat3(uToSunSpace) * normal * (1.3 * scale.w)) * scale.xyz + offset.xyz;
-    float lit = textureLod(uShadows, vec3(place.xy, place.z + offset.w), 0.0);
+    float lit = texture(uShadows, vec3(place.xy, place.z + offset.w));
     return close || Inset(uWide, point.xy) > 0.0 ? lit : 1.0;
 }
 
@@ -182,7 +182,7 @@ void main() {
     // Below the horizon the haze deepens into a backdrop.
     color = mix(color, mix(uHorizon.rgb, uZenith.rgb, 0.3) * 0.78, smoothstep(0.0, -0.9, ray.y));
 
-    vec2 noise = textureLod(uTexture, ray.xz / (abs(ray.y) + 0.18) * 0.16, 0.0).rg;
+    vec2 noise = texture(uTexture, ray.xz / (abs(ray.y) + 0.3) * 0.22).rg;
     float cloud = smoothstep(0.0, 0.22, noise.r + 0.5 * uZenith.w - 0.78) * smoothstep(0.02, 0.22, ray.y);
     vec3 cloudColor = sqrt(uSkyLight.rgb + uSunLight.rgb * (0.3 + 0.5 * noise.g));
     color = mix(color, min(cloudColor, 1.0), cloud * min(4.0 * uZenith.w, 0.92));
@@ -231,24 +231,61 @@ void main() {
 }
 )";
 
-/// Anti-aliasing after the fact: it blurs each pixel along the edge that runs through it.
-inline constexpr const char* kSmoothEdgesFragment = R"(
-in vec2 vScreen;
+/// How much of the sky reaches each point, judged from the depth buffer at half its size. Depth changes evenly across
+/// a plane, so where two opposite samples average nearer than the middle, the middle lies in a hollow.
+inline constexpr const char* kOcclusionFragment = R"(
 uniform sampler2D uTexture;
 out vec4 oColor;
-#define uPixel uMaterial[0].xy
+#define uSize uMaterial[0].xy
 
-vec3 At(vec2 pixels) { return textureLod(uTexture, vScreen * 0.5 + 0.5 + pixels * uPixel, 0.0).rgb; }
-float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+float DepthAt(vec2 pixel) { return texelFetch(uTexture, ivec2(pixel), 0).r; }
 
 void main() {
-    vec3 middle = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb;
-    vec4 around = vec4(Luma(At(vec2(-0.5, -0.5))), Luma(At(vec2(0.5, -0.5))),
-                       Luma(At(vec2(-0.5, 0.5))), Luma(At(vec2(0.5, 0.5))));
+    vec2 middle = floor(gl_FragCoord.xy) * 2.0 + 0.5;
+    float depth = DepthAt(middle);
+    vec2 room = min(middle, uSize - middle) - 0.5;
+    // Each pixel of a block of four samples other directions, and reading the result blurs the block.
+    vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
+    float phase = parity.x * 0.5 + abs(parity.x - parity.y) * 0.25;
+    vec2 direction = vec2(cos(3.1416 * phase), sin(3.1416 * phase));
+    float hidden = 0.0;
+    for (int i = 0; i < 6; ++i) {
+        float share = (float(i) + 0.6 + phase) / 6.6;
+        float reach = 0.07 * share * (0.25 + 0.75 * share);
+        vec2 away = clamp(floor(direction * reach * uSize.y + 0.5), -room, room);
+        vec2 nearer = (vec2(DepthAt(middle + away), DepthAt(middle - away)) - depth) / (depth * reach + 1e-12);
+        float hollow = max(nearer.x + nearer.y - 0.05, 0.0);
+        // What stands far in front hides no sky.
+        hidden += hollow / (1.0 + hollow) * clamp(1.6 - 0.25 * max(nearer.x, nearer.y), 0.0, 1.0);
+        direction = mat2(0.362, 0.932, -0.932, 0.362) * direction;
+    }
+    oColor = vec4(depth > 0.0 ? 1.0 - hidden * 0.15 : 1.0);
+}
+)";
+
+/// Darkens the hollows and, with SMOOTH, blurs each pixel along the edge that runs through it.
+inline constexpr const char* kFinishFragment = R"(
+uniform sampler2D uTexture, uOcclusion;
+out vec4 oColor;
+#define uSize uMaterial[0].xy
+
+vec3 At(vec2 away) { return texture(uTexture, (gl_FragCoord.xy + away) / uSize).rgb; }
+float Luma(int x, int y) {
+    ivec2 pixel = clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), ivec2(uSize) - 1);
+    return dot(texelFetch(uTexture, pixel, 0).rg, vec2(0.35, 0.65));
+}
+
+void main() {
+    vec3 color = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb;
+#ifdef SMOOTH
+    vec4 around = vec4(Luma(-1, -1), Luma(1, -1), Luma(-1, 1), Luma(1, 1));
     vec2 along = vec2(around.x + around.y - around.z - around.w, around.y + around.w - around.x - around.z);
     float contrast = max(abs(along.x), abs(along.y));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.25 * contrast + 1e-4) * 0.4, -1.3, 1.3);
-    oColor = vec4(mix(middle, (At(along) + At(-along)) * 0.5, smoothstep(0.02, 0.1, contrast) * 0.8), 1.0);
+    color = mix(color, (At(along) + At(-along)) * 0.5, smoothstep(0.02, 0.1, contrast) * 0.8);
+#endif
+    vec2 block = (floor(gl_FragCoord.xy * 0.5 + 0.5)) / vec2(textureSize(uOcclusion, 0));
+    oColor = vec4(color * texture(uOcclusion, block).r, 1.0);
 }
 )";
 

@@ -149,9 +149,7 @@ void ShadowMaps::UpdateClose(DrawScene& scene, Painter& painter, const Viewpoint
 }
 
 void ShadowMaps::Apply(ViewUniforms& view, bool shown) const {
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, atlas_.texture.Id());
-    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    BindToUnit(kShadowUnit, atlas_.texture);
     if (!shown) return;
     view.toSunSpace = toSunSpace_ * Compose(Vec3(view.eye), Quat(), Vec3(1));
     view.closeShadows = close_.Uniforms();

@@ -10,7 +10,7 @@ namespace {
 
 void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
@@ -30,6 +30,11 @@ ColorTarget::ColorTarget(glm::ivec2 pixels) : size(pixels) {
     RequireComplete(size);
 }
 
+void ColorTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, size.x, size.y);
+}
+
 Image ColorTarget::Read() const {
     Image image(size.x, size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
@@ -39,11 +44,18 @@ Image ColorTarget::Read() const {
     return image;
 }
 
-SceneTarget::SceneTarget(glm::ivec2 size, int samples) : picture_(size) {
-    if (samples > 1) sampled_.emplace();
+SceneTarget::SceneTarget(glm::ivec2 size, int samples) : occlusion_((size + 1) / 2), picture_(size) {
+    glBindTexture(GL_TEXTURE_2D, depths_.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
+    SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     Bind();
-    if (sampled_) Attach(GL_COLOR_ATTACHMENT0, sampled_->color, GL_RGBA8, size, samples);
-    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT32F, size, samples);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_.Id(), 0);
+    if (samples > 1) {
+        sampled_.emplace();
+        Bind();
+        Attach(GL_COLOR_ATTACHMENT0, sampled_->colors, GL_RGBA8, size, samples);
+        Attach(GL_DEPTH_ATTACHMENT, sampled_->depths, GL_DEPTH_COMPONENT32F, size, samples);
+    }
     RequireComplete(size);
 }
 
@@ -51,15 +63,11 @@ void SceneTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, (sampled_ ? sampled_->framebuffer : picture_.framebuffer).Id());
 }
 
-const ColorTarget& SceneTarget::Resolve() const {
-    if (sampled_) CopyColors(sampled_->framebuffer.Id(), picture_.framebuffer.Id(), Size());
-    return picture_;
-}
-
-void CopyColors(GLuint from, GLuint to, glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void SceneTarget::Resolve() const {
+    if (!sampled_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_->framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer.Id());
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace orvane::gl

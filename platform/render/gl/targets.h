@@ -12,6 +12,8 @@ namespace orvane::gl {
 struct ColorTarget {
     explicit ColorTarget(glm::ivec2 pixels);
 
+    /// Also sets the viewport.
+    void Bind() const;
     /// Opaque.
     Image Read() const;
 
@@ -28,21 +30,25 @@ public:
     glm::ivec2 Size() const { return picture_.size; }
     bool IsMultisampled() const { return sampled_.has_value(); }
     void Bind() const;
-    /// Averages the samples, if there are several.
-    const ColorTarget& Resolve() const;
+    /// Brings the colours and the depths up to date with the samples, if there are several.
+    void Resolve() const;
+
+    const TextureName& Colors() const { return picture_.texture; }
+    const TextureName& Depths() const { return depths_; }
+    /// Half as wide and high.
+    const ColorTarget& Occlusion() const { return occlusion_; }
 
 private:
     struct Sampled {
-        Renderbuffer color;
+        Renderbuffer colors;
+        Renderbuffer depths;
         Framebuffer framebuffer;
     };
 
+    ColorTarget occlusion_;
     ColorTarget picture_;
-    Renderbuffer depth_;
+    TextureName depths_;
     std::optional<Sampled> sampled_;
 };
-
-/// Copies the colours of one framebuffer to another of the same size, and leaves that one bound.
-void CopyColors(GLuint from, GLuint to, glm::ivec2 size);
 
 }  // namespace orvane::gl
