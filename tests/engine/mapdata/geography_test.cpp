@@ -4,6 +4,7 @@
 #include "engine/mapdata/geo/geo_fence.h"
 #include "engine/mapdata/geo/overlay_manager.h"
 #include "engine/mapdata/services/raster_tile.h"
+#include "platform/world/scene_object.h"
 #include "platform/world/scenes.h"
 #include "tests/support/world_test.h"
 
