@@ -7,7 +7,7 @@
 #include "engine/foundation/tools/vectors.h"
 #include "engine/scene/meshes/mesh_generator.h"
 #include "engine/scene/shapes/triangulation.h"
-#include "engine/transport/graph/arc.h"
+#include "engine/transport/graph/directed_geo_graph_3d.h"
 #include "engine/transport/ground/ground_surface.h"
 #include "engine/transport/ground/plan_geometry.h"
 
@@ -93,6 +93,24 @@ std::vector<Vec2> GetSurroundingPoints(std::span<Arc* const> sortedArcs, const N
         corners.push_back(centre + CornerBetween(sortedArcs[i]->Leaving(node), next.Leaving(node), halfWidth));
     }
     return corners;
+}
+
+std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node) {
+    std::vector<Arc*> others = node.AllArcsFromXZ();
+    std::erase_if(others,
+                  [&](const Arc* other) { return other == &arc || !DirectedGeoGraph3D::ArcsAreSimilar(*other, arc); });
+    if (others.size() != 1) return std::nullopt;
+
+    const Arc& next = *others.front();
+    const Node& nextStart = next.GetSiblingNodeOf(next.GetSiblingNodeOf(node));
+    const Vec2 back = arc.Leaving(node);
+    const Vec2 onward = next.Leaving(nextStart);
+    if (glm::dot(back, onward) >= 0) return std::nullopt;
+
+    const Vec2 centre = XZ(node.WorldPos + nextStart.WorldPos) * 0.5f;
+    const float halfWidth = arc.ArcWidth * 0.5f;
+    return std::vector{centre + CornerBetween(back, onward, halfWidth),
+                       centre + CornerBetween(onward, back, halfWidth)};
 }
 
 RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height,

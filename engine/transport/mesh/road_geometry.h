@@ -1,6 +1,7 @@
 /// The surfaces that roads are made of. 2D points are world (x, z), and clockwise is as seen from above.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,8 +21,13 @@ std::vector<Arc*> SortNeighbours(const Node& node, std::vector<Arc*> arcs);
 /// A lone arc gets its right and then its left corner.
 std::vector<Vec2> GetSurroundingPoints(std::span<Arc* const> sortedArcs, const Node& node, float roadSize);
 
+/// The right and left corner of an arc whose road goes on in another mesh: in the next tile, or on another layer.
+/// Both arcs get the same two points, so no gap opens between them. Nothing where the road ends, forks or doubles back.
+std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node);
+
 /// A fan between a junction's corners, `height` metres above the ground. Flipped, it faces down.
-RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height, bool flip);
+RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height,
+                                    bool flip);
 
 struct StripOptions {
     /// Metres above the road's surface.
@@ -34,7 +40,8 @@ struct StripOptions {
 /// Lays surfaces along one arc, at its height over the ground. Textures run from 0 to 1 across the road.
 struct ArcPaver {
     /// A strip between two lines that run the same way. It faces up; a wall faces to their left.
-    RoadSection TriangulateTwoLines(std::span<const Vec2> l1, std::span<const Vec2> l2, StripOptions options = {}) const;
+    RoadSection TriangulateTwoLines(std::span<const Vec2> l1, std::span<const Vec2> l2,
+                                    StripOptions options = {}) const;
     /// What clipping has left of the strip between two lines.
     RoadSection TriangulateClipped(const ClipNode& pieces, std::span<const Vec2> l1, std::span<const Vec2> l2) const;
 

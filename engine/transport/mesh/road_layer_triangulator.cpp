@@ -113,7 +113,8 @@ void RoadLayerTriangulator::LayJunction(const Node& node, std::vector<Arc*> arcs
     if (!std::exchange(fans.isIntersections, true) && fans.RoadInfo) fans.RoadInfo->FeatureID = "(multiple features)";
 
     const std::vector<Arc*> arcs = SortNeighbours(node, std::move(arcsOfOneMesh));
-    const std::vector<Vec2> corners = GetSurroundingPoints(arcs, node, firstArc.ArcWidth);
+    const auto seam = arcs.size() == 1 ? GetSeamPoints(firstArc, node) : std::nullopt;
+    const std::vector<Vec2> corners = seam ? *seam : GetSurroundingPoints(arcs, node, firstArc.ArcWidth);
     if (corners.size() > 2) LayFans(node, firstArc, corners, fans);
     for (std::size_t i = 0; i < arcs.size(); ++i)
         cache.pointCache.emplace_back(arcs[i], PairVector2{corners[(i > 0 ? i : corners.size()) - 1], corners[i]});

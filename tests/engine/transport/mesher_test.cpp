@@ -41,7 +41,8 @@ protected:
                 const int at = static_cast<int>(vertices.size());
                 vertices.push_back(FromXZ(point, height(point + centre)));
                 if (row < cells && column < cells)
-                    triangles.insert(triangles.end(), {at, at + cells + 1, at + 1, at + 1, at + cells + 1, at + cells + 2});
+                    triangles.insert(triangles.end(),
+                                     {at, at + cells + 1, at + 1, at + 1, at + cells + 1, at + cells + 2});
             }
         }
         auto mesh = std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
@@ -100,6 +101,24 @@ TEST_F(MesherTest, EveryPointOfAStreetGridIsPavedOnce) {
     EXPECT_EQ(materialOf("minor_road0_intersections_0"), StyleOf("minor_road").IntersectionMaterial[0].mainMaterial);
     EXPECT_EQ(RoadObject("minor_road0_0").Object().Parent()->Name(), "roads-minor_road");
     EXPECT_EQ(Tile().transportFurnitureParents.size(), 2);
+}
+
+TEST_F(MesherTest, ARoadThatBendsAtATileBorderOrLeavesALiftedLayerHasNoGapAndNoOverlap) {
+    const Vec2 crossing(Border(), 0);
+    Road({crossing - Vec2(20, 10), crossing});
+    Road({crossing + Vec2(0, 0.06f), crossing + Vec2(20, 25)}, "minor_road", Structure::Ground, 1);
+    const Vec2 bend(5, 60);
+    Road({{0, 0}, {0, 25}});
+    Road({{0, 0}, bend, {30, 80}});
+    ASSERT_EQ(Graph().Arcs()[2]->MeshLayer(), 1);
+    RunTransportPass();
+
+    for (const Vec2& joint : {crossing, bend}) {
+        for (int i = 0; i < 2000; ++i) {
+            const Vec2 point = joint + XZ(RandomInsideUnitSphere()) * 3.3f;
+            ASSERT_EQ(RoadsAt(point).size(), 1) << ToString(point);
+        }
+    }
 }
 
 TEST_F(MesherTest, WithoutClippingRoadsOverlapInTheirOrder) {
@@ -236,9 +255,9 @@ TEST_F(MesherTest, PressingLowersWhatCrossesARoadInEveryMeshAndNothingElse) {
         TerrainMeshModifier::AdjustTerrainBelow(ground, a, b, c, false);
         ground.WriteBack();
     };
-    press({1, 9, -1}, {1, 9, 3}, {4, 9, -1});           // Wholly under the ground.
+    press({1, 9, -1}, {1, 9, 3}, {4, 9, -1});              // Wholly under the ground.
     press({1, 10.5f, -1}, {1, 10.5f, -1}, {4, 10.5f, 0});  // Without area.
-    press({1, 5, -1}, {1, 15, -1}, {1, 5, 3});          // A wall.
+    press({1, 5, -1}, {1, 15, -1}, {1, 5, 3});             // A wall.
     press({6, 10.5f, -1}, {6, 10.5f, 3}, {9, 10.5f, -1});  // Clear of the peak.
     EXPECT_EQ(east->GetBounds().max.y, 11);
 
