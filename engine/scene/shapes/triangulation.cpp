@@ -1,5 +1,6 @@
 #include "engine/scene/shapes/triangulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -27,19 +28,24 @@ using Cdt =
     CGAL::Constrained_Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>,
                                                CGAL::Exact_predicates_tag>;
 
-/// Consecutive points lie near each other, so the search for each starts at the one before.
-std::vector<Cdt::Vertex_handle> InsertPoints(Cdt& cdt, std::span<const Vec2d> points) {
-    std::vector<Cdt::Vertex_handle> vertices;
-    vertices.reserve(points.size());
-    for (const Vec2d& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw std::invalid_argument("a point is not finite");
-        vertices.push_back(cdt.insert({point.x, point.y}, vertices.empty() ? nullptr : vertices.back()->face()));
-    }
-    return vertices;
+Cdt::Point CheckedPoint(Vec2d point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw std::invalid_argument("a point is not finite");
+    return {point.x, point.y};
+}
+
+/// All at once, so that CGAL picks the order: a grid that comes row by row has every row flipped against the last.
+void InsertFreePoints(Cdt& cdt, std::span<const Vec2d> points) {
+    std::vector<Cdt::Point> checked(points.size());
+    std::transform(points.begin(), points.end(), checked.begin(), CheckedPoint);
+    cdt.insert(checked.begin(), checked.end());
 }
 
 void InsertRing(Cdt& cdt, std::span<const Vec2d> ring) {
-    const std::vector<Cdt::Vertex_handle> corners = InsertPoints(cdt, ring);
+    std::vector<Cdt::Vertex_handle> corners;
+    corners.reserve(ring.size());
+    // The search for each corner starts at the one before.
+    for (const Vec2d& point : ring)
+        corners.push_back(cdt.insert(CheckedPoint(point), corners.empty() ? nullptr : corners.back()->face()));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Cdt::Vertex_handle next = corners[(i + 1) % corners.size()];
         if (corners[i] != next) cdt.insert_constraint(corners[i], next);
@@ -113,7 +119,7 @@ void AppendFace(Cdt::Face_handle face, Triangulation& result) {
 
 Triangulation Triangulate(std::span<const std::vector<Vec2d>> rings, std::span<const Vec2d> freePoints) {
     Cdt cdt;
-    InsertPoints(cdt, freePoints);
+    if (!freePoints.empty()) InsertFreePoints(cdt, freePoints);
     for (const std::vector<Vec2d>& ring : rings) InsertRing(cdt, ring);
     if (cdt.dimension() < 2) return {};
 
