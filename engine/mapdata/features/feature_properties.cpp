@@ -11,14 +11,30 @@
 namespace orvane::engine {
 namespace {
 
+constexpr std::size_t kMaxEntries = 1024;
+constexpr std::size_t kMaxTextBytes = 256;
+constexpr std::size_t kMaxSummaryBytes = 2048;
+
+std::string NumberText(double number) {
+    // Ids and most heights are whole, and an integer is far quicker to write.
+    constexpr double kLargestExactWhole = 9e15;
+    const bool isWhole = std::abs(number) < kLargestExactWhole && number == std::trunc(number);
+    return isWhole ? std::to_string(static_cast<std::int64_t>(number)) : fmt::format("{}", number);
+}
+
 std::string ValueText(const FeatureProperties::Value& value) {
     if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
-    if (const auto* number = std::get_if<double>(&value)) return fmt::format("{}", *number);
+    if (const auto* number = std::get_if<double>(&value)) return NumberText(*number);
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
     return {};
 }
 
 }  // namespace
+
+void FeatureProperties::Add(std::string_view key, Value value) {
+    if (auto* text = std::get_if<std::string_view>(&value)) *text = text->substr(0, kMaxTextBytes);
+    if (entries_.size() < kMaxEntries) entries_.push_back({key.substr(0, kMaxTextBytes), value});
+}
 
 const FeatureProperties::Value* FeatureProperties::Find(std::string_view key) const {
     const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& e) { return e.key == key; });
@@ -49,8 +65,10 @@ std::optional<int> FeatureProperties::Whole(std::string_view key) const {
 
 std::string FeatureProperties::ToString() const {
     std::string text;
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : entries_) {
+        if (text.size() > kMaxSummaryBytes) break;
         text.append(entry.key).append("='").append(ValueText(entry.value)).append("'\n");
+    }
     return text;
 }
 

@@ -15,7 +15,9 @@ public:
     /// The first alternative is a key without a value.
     using Value = std::variant<std::monostate, bool, double, std::string_view>;
 
-    void Add(std::string_view key, Value value) { entries_.push_back({key, value}); }
+    /// Texts and tables far longer than any real one are cut short: a source may refer to one from thousands of
+    /// features, each of which takes a copy.
+    void Add(std::string_view key, Value value);
     void Clear() { entries_.clear(); }
 
     /// Null for an absent key. Of two equal keys, the later holds.
@@ -29,7 +31,7 @@ public:
     /// The number cut toward zero, within the range of the type.
     std::optional<int> Whole(std::string_view key) const;
 
-    /// A line key='value' for each entry.
+    /// A line key='value' for each entry, until the text is some hundreds of words long.
     std::string ToString() const;
 
 private:

@@ -197,6 +197,13 @@ TEST_F(MapboxParserTest, ABadTileFailsAloneAndIsNotCached) {
     EXPECT_EQ(server.Requests().size(), tile + badTiles);
 }
 
+TEST_F(MapboxParserTest, AHugeTextThatManyTagsShareIsNotCopiedOverAndOver) {
+    const TileBuilder tile = TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"type", std::string(100'000, 'x')}});
+    Load(1);
+    ASSERT_TRUE(Parse(Edited(tile, [](mvt::Layer& layer) { layer.mutable_features(0)->mutable_tags()->Resize(4000, 0); })));
+    EXPECT_LT(pushed->buildings.at(0)->RawProperties.size() + pushed->buildings[0]->TerrainSubtypeName.size(), 4096);
+}
+
 TEST_F(MapboxParserTest, TheVerboseReportCountsWhatALayerHolds) {
     Load(1);
     Parse(TileBuilder().Polygon("water", {Box(9, 9, 99, 99)}).Line("poi", {{1, 1}}).VectorTile(), true);
