@@ -58,8 +58,7 @@ public:
 
     void Build(const std::shared_ptr<Mesh>& top) {
         const Vec3 origin = PlaceVertices(*top);
-        const MaterialList styleMaterials = subtype_.GetRandomTopMaterials(nullptr);
-        MaterialList materials = MapTexture(*top, origin, styleMaterials);
+        MaterialList materials = MapTexture(*top, origin);
 
         SceneObject& object = SceneObject::Create(shape_->featureID);
         object.SetPosition(origin + kUp * OrvaneRenderedTerrain::MAX_ALTITUDE);
@@ -68,7 +67,7 @@ public:
                               {.materials = std::move(materials),
                                .layer = GetLayerForTerrainType(feature_->TerrainType),
                                .castShadows = !options_.ignoreSideHeights});
-        if (!options_.ignoreSideHeights && subtype_.DoIncludeSides()) AddWalls(object, origin, styleMaterials);
+        if (!options_.ignoreSideHeights && subtype_.DoIncludeSides()) AddWalls(object, origin);
         engine_.RegisterCreatedObjectUndo(object, "last action");
         File(object);
     }
@@ -87,9 +86,9 @@ private:
     }
 
     /// Gives the materials that go with the mapping.
-    MaterialList MapTexture(Mesh& top, Vec3 origin, const MaterialList& styleMaterials) const {
+    MaterialList MapTexture(Mesh& top, Vec3 origin) const {
         auto method = subtype_.GetTopUVMethod(UVNinja::UVMethodPolyPlane::Unset);
-        RasterOverlays::Drape drape{styleMaterials, tile_.GetBounds()};
+        RasterOverlays::Drape drape{styleMaterials_.top, tile_.GetBounds()};
         if (const auto overlay = OverlayMethodFor(project_, subtype_); overlay != ImageOverlayMethod::IgnoreOverlay) {
             const Rect covered = Rect::Between(XZ(origin + top.GetBounds().min), XZ(origin + top.GetBounds().max));
             drape = engine_.geoRenderer->overlays.GetMapImageOverlayMaterials(*project_.GeofenceImageOverlay, covered,
@@ -104,7 +103,7 @@ private:
         return std::move(drape.materials);
     }
 
-    void AddWalls(SceneObject& object, Vec3 origin, const MaterialList& topMaterials) const {
+    void AddWalls(SceneObject& object, Vec3 origin) const {
         if (feature_->TopElevationMeters <= 0) {
             if (const float sideHeight = subtype_.GetSideHeight(0); sideHeight > 0)
                 feature_->Height = feature_->TopElevationMeters = sideHeight;
@@ -114,10 +113,9 @@ private:
         MeshAlgorithms::SideOptions sides{
             .parent = &object,
             .mergeObject = OrvaneRenderedBuilding::IsRaised(*feature_) ? &object : nullptr,
-            .materials = subtype_.GetRandomSideMaterials(nullptr),
+            .materials = styleMaterials_.side.empty() ? styleMaterials_.top : styleMaterials_.side,
             .uvMethod = subtype_.GetSideUVMethod(UVNinja::UVMethodQuad::Unset),
             .layer = object.Layer()};
-        if (sides.materials.empty() || !sides.materials.front()) sides.materials = topMaterials;
         const auto extrude = [&](const Path& ring) {
             std::vector<Vec3> outline = ring.GetAsVector3s(0);
             MiscTools::AdjustVerticies(outline, -FromXZ(XZ(origin)));
@@ -170,6 +168,8 @@ private:
     std::shared_ptr<OrvaneFeature> feature_;
     ShapeRenderOptions options_;
     const OrvaneTerrainSubtype& subtype_ = *feature_->TerrainSubtype;
+    /// Drawn by the feature's id, so they do not depend on the order in which tiles arrive.
+    const FeatureMaterials& styleMaterials_ = feature_->GetMaterials();
     const Orvane& engine_ = Orvane::Instance();
     const OrvaneProject& project_ = engine_.Project();
 };

@@ -218,7 +218,7 @@ TEST_F(RendererTest, APartJoinsTheBuildingThatItsCornerTouches) {
     EXPECT_TRUE(Near(Building(1).Object().Position(), {10, 10, 5}, 1e-3f));
     EXPECT_EQ(Building(0).Object().LocalScale(), Vec3(1.005f));
     EXPECT_EQ(Building(1).Object().FindChild("sides")->RequireComponent<MeshRenderer>().Materials(),
-              Building(0).GetFeatureData()->GetMaterials().side);
+              Building(0).Object().FindChild("sides")->RequireComponent<MeshRenderer>().Materials());
     EXPECT_EQ(Building(2).Object().Parent(), Building(0).Object().Parent());
 }
 
