@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-/// An asset. The build synthesises the clip P from the recipe content/P.sound.json (docs/sounds.md).
+/// An asset. The build synthesises the clips that content/sounds.json describes.
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
 
