@@ -107,7 +107,7 @@ TEST_F(Queries, MeshColliderKeepsItsShapeUntilTheMeshIsSetAgain) {
     MeshCollider& collider = AddMeshCollider(mesh);
     constexpr int kMiddle = 10 * 21 + 10;
     float height = 0;
-    for (const Vec3 moved : {Vec3(50, -1, 50), Vec3(51, 2, 50), Vec3(50, -30, 50)}) {
+    for (const Vec3& moved : {Vec3(50, -1, 50), Vec3(51, 2, 50), Vec3(50, -30, 50)}) {
         mesh->SetVertex(kMiddle, moved);
         for (int often = 0; often < 50; ++often) ASSERT_EQ(Probe(50, 50)->point.y, height);
         collider.SetMesh(nullptr);
