@@ -31,6 +31,10 @@ InputState::InputState() {
     App().On(Phase::Input).Subscribe(*this, [this] { BeginFrame(); });
 }
 
+void InputState::Post(InputEvent event) {
+    posted_.push_back(std::move(event));
+}
+
 ButtonState InputState::GetKey(std::string_view name) const {
     const auto key = std::ranges::find(keys_, name, &KeyEntry::first);
     return key == keys_.end() ? ButtonState() : key->second;

@@ -69,7 +69,7 @@ public:
     InputState();
 
     /// Takes effect when the next frame begins. The window, scripts and tests all come in here.
-    void Post(InputEvent event) { posted_.push_back(std::move(event)); }
+    void Post(InputEvent event);
 
     /// By SDL's name for the key; letters are capitals.
     ButtonState GetKey(std::string_view name) const;
