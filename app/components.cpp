@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "app/level/city_level.h"
 #include "engine/components.h"
 #include "game/components.h"
 #include "platform/components.h"
@@ -10,6 +11,7 @@ void RegisterAllComponents() {
     RegisterPlatformComponents();
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
+    RegisterComponents<CityLevel>();
 }
 
 }  // namespace orvane::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/contacts.h"
 #include "platform/world/component.h"
 
 namespace orvane {
@@ -11,7 +12,7 @@ class Rigidbody;
 namespace orvane::game {
 
 /// Drives the object's `RaycastVehicle` by the virtual axes "Horizontal" and "Vertical" and the button "Brake".
-class CarController final : public Component {
+class CarController final : public Component, public TriggerListener {
 public:
     /// Each from -1 to 1. Throttle against the way the car rolls brakes first.
     void Drive(float throttle, float steer, bool handbrake);
@@ -20,6 +21,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
+    /// Traffic that enters a trigger of the car is knocked loose, so that it gives way when it is hit.
+    void OnTriggerEnter(Collider& other) override;
 
     /// The on-screen driving buttons. May be unset.
     Ref<SceneObject> controls;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/math/vector.h"
-#include "platform/world/component.h"
-#include "platform/world/layers.h"
+#include "platform/math/bounds.h"
+#include "platform/world/scene_object.h"
 
 namespace orvane::game {
 
@@ -19,7 +18,8 @@ public:
 };
 
 /// Circles `camera` round a target and keeps it in front of walls. The player turns it by dragging over the scene with
-/// the mouse or a finger, or with the virtual axes "LookHorizontal" and "LookVertical". It starts behind the target.
+/// the mouse or a finger, with the arrow keys, or with the virtual axes "LookHorizontal" and "LookVertical".
+/// It starts behind the target.
 class FreeLookCam final : public Component {
 public:
     /// The camera glides over to it.
@@ -44,15 +44,15 @@ public:
     float maxPitch = 70;
 
 private:
-    void Turn(const CameraFraming& framing);
-    float ClearDistance(Vec3 direction, float wanted) const;
+    void Turn(float targetHeading, float chase);
+    float ClearDistance(const Ray& ray, float wanted) const;
 
     bool placed_ = false;
     Vec3 focus_{0};
     float yaw_ = 0;
     float pitch_ = 0;
     float distance_ = 0;
-    float secondsSinceTurned_ = 0;
+    float secondsUntilChase_ = 0;
 };
 
 }  // namespace orvane::game

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/physics/contacts.h"
 #include "platform/world/component.h"
 #include "platform/world/event.h"
 
 namespace orvane::game {
 
-/// A car of the city's traffic. Something else drives it, on a kinematic `Rigidbody`, until a hard push knocks it
-/// loose.
-class TrafficCar final : public Component {
+/// A car of the city's traffic. Something else drives it, on a kinematic `Rigidbody`, until a hard push or a crash
+/// knocks it loose. Its `BoxCollider` is fitted to its `MeshRenderer`.
+class TrafficCar final : public Component, public CollisionListener {
 public:
     /// Takes this car out of the scene and puts a copy of `wreck` that wears its model in its place.
-    /// The wreck has a free `Rigidbody`.
     SceneObject& ReplaceWithWreck();
 
     /// Hands the car over to physics, for good.
@@ -19,10 +19,9 @@ public:
 
     void ListFields(Fields& fields) override;
     void Awake() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
     Ref<SceneObject> wreck;
-    /// What the car looks like. May be unset.
-    Ref<SceneObject> model;
 
     Event<> onStoppedDriving;
 

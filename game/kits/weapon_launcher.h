@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/math/bounds.h"
 #include "platform/world/component.h"
 #include "platform/world/layers.h"
 
 namespace orvane::game {
 
-/// Fires projectiles along its object's forward axis. The shooter is the root of the launcher's tree: it becomes the
+/// Fires projectiles along its object's forward axis. The shooter is the rigid body that carries it: that becomes the
 /// `Owner` of the projectile's `DamageBase`, and the projectile passes through all its colliders.
 class WeaponLauncher final : public Component {
 public:
@@ -39,7 +40,9 @@ public:
     float aimAssist = 0;
 
 private:
+    SceneObject& Shooter() const;
     Vec3 Aim(Vec3 from) const;
+    Vec3 Assist(const Ray& aim) const;
 
     double readyAt_ = 0;
     std::size_t nextMuzzle_ = 0;
