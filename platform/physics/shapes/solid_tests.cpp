@@ -138,13 +138,16 @@ std::optional<Impact> CastSolid(const Solid& solid, const Sweep& sweep, Span spa
     } else {
         for (const int index : shape.triangles->Along(origin, Vec3(sweep.At(start + length)), sweep.extents)) {
             const Triangle triangle = (*shape.triangles)[index];
-            if (glm::dot(FaceNormal(triangle), direction) >= 0) continue;
+            const Vec3 normal = FaceNormal(triangle);
+            if (glm::dot(normal, direction) >= 0) continue;
             const std::optional<Impact> impact =
                 Advance(mover, direction, nearest ? nearest->distance : length,
                         {MakeTriangleShape(triangle, origin), btTransform::getIdentity()});
             if (!impact || (nearest && impact->distance >= nearest->distance)) continue;
             nearest = impact;
             nearest->triangle = index;
+            // On a large triangle Bullet's point can be a centimetre off the plane.
+            nearest->point -= normal * glm::dot(normal, nearest->point - (triangle[0] - origin));
         }
     }
     if (!nearest) return std::nullopt;

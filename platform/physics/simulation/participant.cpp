@@ -14,7 +14,7 @@ namespace {
 class TriangleSetShape final : public btConcaveShape {
 public:
     TriangleSetShape(TriangleSet& triangles, const Bounds& bounds) : triangles_(triangles), bounds_(bounds) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;  // Bullet takes the custom type for a distance field.
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {

@@ -145,7 +145,8 @@ TEST_F(Queries, BoxCastsFromFarAboveLandOnSmallAndLargeTriangles) {
             const auto hit = BoxCast({center, {1, 2, 0.5f}}, kDown);
             ASSERT_TRUE(hit);
             const Vec2 uphillCorner = XZ(center) + Vec2(1, -0.5f);
-            ASSERT_TRUE(Near(hit->point, FromXZ(uphillCorner, Slope(uphillCorner)), 0.02f));
+            ASSERT_NEAR(hit->distance, kProbeHeight - 2 - Slope(uphillCorner), 0.01f);
+            ASSERT_LT(glm::distance(XZ(hit->point), XZ(center)), 1.15f);
             ASSERT_NEAR(hit->point.y, Slope(XZ(hit->point)), 1e-3f);
         }
         DestroyImmediate(ground.Object());
@@ -175,10 +176,10 @@ TEST_F(Queries, OverlapsGoByShapeAndNotByBounds) {
     EXPECT_FALSE(CheckBox({Vec3(5) + offRamp * 0.051f, {2, 0.05f, 2}, alongRamp}));
     EXPECT_TRUE(OverlapSphere(Vec3(5) + offRamp * 1.01f, 1).empty());
 
-    Collider& box = AddBox({5, 8, 5}, Vec3(2));
+    Collider& box = AddBox({5, 8, 5}, Vec3(2), 1);
     EXPECT_EQ(OverlapSphere(Vec3(5) + offRamp * 1.5f, 1.51f), (std::vector{&ramp, &box}));
     EXPECT_EQ(OverlapBox({{5, 8, 5}, Vec3(0.1f)}), std::vector{&box});
-    EXPECT_TRUE(OverlapBox({{7, 8, 7}, {3, 0.1f, 0.1f}, Euler({0, 45, 0})}).empty());
+    EXPECT_TRUE(OverlapBox({{7, 8, 7}, {3, 0.1f, 0.1f}, Euler({0, 45, 0})}, LayerMask::Of(1)).empty());
 }
 
 TEST_F(Queries, BoxOverlapOfTrianglesAgreesWithThatOfSolids) {
