@@ -135,6 +135,16 @@ TEST_F(MeshToolsTest, CombiningHidesOnlyWhatItTook) {
     EXPECT_EQ(moving.ChildCount(), 1);
 }
 
+TEST_F(MeshToolsTest, ChildrenPastTheStepBudgetStayVisible) {
+    SceneObject& group = SceneObject::Create("group");
+    const MeshRenderer& model = AddChild(group, 4).RequireComponent<MeshRenderer>();
+    for (int i = 1; i < 100000; ++i) SceneObject::Create("empty", &group).AddComponent<MeshRenderer>();
+    const MeshRenderer& late = AddChild(group, 4).RequireComponent<MeshRenderer>();
+    ASSERT_TRUE(MiscTools::CombineChildrenIntoMeshRenderer(group, "combined"));
+    EXPECT_FALSE(model.IsEnabled());
+    EXPECT_TRUE(late.IsEnabled());
+}
+
 TEST_F(MeshToolsTest, CombiningKeepsSubMeshesAndNeedsAFirstChildThatShows) {
     SceneObject& group = SceneObject::Create("group");
     for (const int subMeshes : {2, 3}) {

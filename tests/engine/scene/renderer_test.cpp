@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/foundation/threaded_job.h"
 #include "engine/mapdata/features/orvane_building_feature.h"
 #include "engine/mapdata/features/orvane_custom_object.h"
 #include "engine/scene/geo_renderer_poly_clipper.h"
@@ -185,6 +186,29 @@ TEST_F(RendererTest, ABadFeatureCostsOnlyItself) {
     EXPECT_THAT(Middle().RealBuildings, testing::ElementsAre(testing::Key("sound")));
     EXPECT_EQ(Logged("nowhere near its tile"), 2);
     EXPECT_LT(MeshOf(Middle().RealWater.front().second->Object()).GetBounds().Size().x, 400);
+}
+
+TEST_F(RendererTest, AnUnreadableElevationTileLeavesAFlatCityAndAFailedRun) {
+    dataSource->useTerrainHeightServer = true;
+    ServePictures([](int, int) { return "not a picture"; });
+    tile.Polygon("buildings", {Box(1000, 1000, 2000, 2000)}, {{"height", 12}});
+    EXPECT_EQ(Generate(), RunState::Failed);
+    EXPECT_NEAR(GroundAt(At(9, 9)).point.y, 0, 1e-3);
+    EXPECT_NEAR(Building(0).Object().Position().y, 12, 1e-3);
+}
+
+TEST_F(RendererTest, JobsOnWorkersBuildTheSameTile) {
+    tile.Polygon("water", {Box(0, 0, 900, 900)}).Polygon("buildings", {Box(1000, 1000, 2000, 2000)});
+    std::vector<std::vector<Vec3>> runs;
+    for (const bool onWorkers : {false, true}) {
+        JobScheduler::Instance().DISABLE_THREADING = !onWorkers;
+        ASSERT_EQ(Generate(), RunState::Whole);
+        std::vector<Vec3>& vertices = runs.emplace_back();
+        for (const MeshRenderer* shown : Middle().Object().GetComponentsInChildren<MeshRenderer>())
+            for (const Vec3& vertex : shown->GetMesh()->Vertices()) vertices.push_back(vertex);
+    }
+    EXPECT_GT(runs[0].size(), 20u);
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(RendererTest, ATileBuildsTenObjectsAFrameWaitsWhilePausedAndStopsWhenItGoes) {
