@@ -7,7 +7,7 @@
 #include "engine/foundation/tools/vectors.h"
 #include "engine/scene/meshes/mesh_generator.h"
 #include "engine/scene/shapes/triangulation.h"
-#include "engine/transport/graph/directed_geo_graph_3d.h"
+#include "engine/transport/graph/arc.h"
 #include "engine/transport/ground/ground_surface.h"
 #include "engine/transport/ground/plan_geometry.h"
 
@@ -18,6 +18,7 @@ namespace {
 constexpr float kSharpestCorner = 0.1219f;
 /// Two directions whose sum has a smaller square count as opposite.
 constexpr float kStraightOn = 0.01f;
+constexpr int kRoundEndSides = 8;
 
 Vec2 RightOf(Vec2 direction) {
     return {direction.y, -direction.x};
@@ -95,13 +96,7 @@ std::vector<Vec2> GetSurroundingPoints(std::span<Arc* const> sortedArcs, const N
     return corners;
 }
 
-std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node) {
-    std::vector<Arc*> others = node.AllArcsFromXZ();
-    std::erase_if(others,
-                  [&](const Arc* other) { return other == &arc || !DirectedGeoGraph3D::ArcsAreSimilar(*other, arc); });
-    if (others.size() != 1) return std::nullopt;
-
-    const Arc& next = *others.front();
+std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node, const Arc& next) {
     const Node& nextStart = next.GetSiblingNodeOf(next.GetSiblingNodeOf(node));
     const Vec2 back = arc.Leaving(node);
     const Vec2 onward = next.Leaving(nextStart);
@@ -111,6 +106,16 @@ std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node)
     const float halfWidth = arc.ArcWidth * 0.5f;
     return std::vector{centre + CornerBetween(back, onward, halfWidth),
                        centre + CornerBetween(onward, back, halfWidth)};
+}
+
+std::vector<Vec2> GetRoundEnd(const Arc& arc, const Node& node) {
+    const Vec2 along = Normalized(arc.Leaving(node)) * (arc.ArcWidth * 0.5f);
+    std::vector<Vec2> points;
+    for (int i = 0; i <= kRoundEndSides; ++i) {
+        const float angle = kPi * static_cast<float>(i) / kRoundEndSides;
+        points.push_back(XZ(node.WorldPos) + RightOf(along) * std::cos(angle) - along * std::sin(angle));
+    }
+    return points;
 }
 
 RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height,

@@ -21,9 +21,12 @@ std::vector<Arc*> SortNeighbours(const Node& node, std::vector<Arc*> arcs);
 /// A lone arc gets its right and then its left corner.
 std::vector<Vec2> GetSurroundingPoints(std::span<Arc* const> sortedArcs, const Node& node, float roadSize);
 
-/// The right and left corner of an arc whose road goes on in another mesh: in the next tile, or on another layer.
-/// Both arcs get the same two points, so no gap opens between them. Nothing where the road ends, forks or doubles back.
-std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node);
+/// The right and left corner of an arc whose road goes on as `next`, in another tile or on another layer. Both arcs
+/// get the same two points, so no gap opens between them. Nothing when the road doubles back.
+std::optional<std::vector<Vec2>> GetSeamPoints(const Arc& arc, const Node& node, const Arc& next);
+
+/// Half a circle around the arc's end, clockwise from its right corner to its left.
+std::vector<Vec2> GetRoundEnd(const Arc& arc, const Node& node);
 
 /// A fan between a junction's corners, `height` metres above the ground. Flipped, it faces down.
 RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height,

@@ -5,13 +5,15 @@
 
 #include "engine/mapdata/features/orvane_transport_feature.h"
 #include "engine/scene/meshes/mesh_generator.h"
-#include "engine/transport/graph/arc.h"
+#include "engine/transport/graph/directed_geo_graph_3d.h"
 
 namespace orvane::engine {
 namespace {
 
 constexpr std::string_view kIntersectionsSuffix = "_intersections";
 constexpr std::string_view kBridgeSupportSuffix = "_BridgeSupport";
+/// Under the mesh layers of the same subtype, and still over the next subtype.
+constexpr float kRoundEndSinkMetres = 0.008f;
 
 std::vector<Vec2> EdgeLine(Vec2 from, Vec2 to, float spacing) {
     std::vector<Vec2> line = MeshGenerator::GetSpacedVerts(from, to, spacing);
@@ -113,11 +115,26 @@ void RoadLayerTriangulator::LayJunction(const Node& node, std::vector<Arc*> arcs
     if (!std::exchange(fans.isIntersections, true) && fans.RoadInfo) fans.RoadInfo->FeatureID = "(multiple features)";
 
     const std::vector<Arc*> arcs = SortNeighbours(node, std::move(arcsOfOneMesh));
-    const auto seam = arcs.size() == 1 ? GetSeamPoints(firstArc, node) : std::nullopt;
+    const auto seam = arcs.size() == 1 ? JoinLoneEnd(node, firstArc, fans) : std::nullopt;
     const std::vector<Vec2> corners = seam ? *seam : GetSurroundingPoints(arcs, node, firstArc.ArcWidth);
     if (corners.size() > 2) LayFans(node, firstArc, corners, fans);
     for (std::size_t i = 0; i < arcs.size(); ++i)
         cache.pointCache.emplace_back(arcs[i], PairVector2{corners[(i > 0 ? i : corners.size()) - 1], corners[i]});
+}
+
+std::optional<std::vector<Vec2>> RoadLayerTriangulator::JoinLoneEnd(const Node& node, const Arc& arc,
+                                                                    RoadMeshConstructor& fans) const {
+    std::vector<Arc*> onward = node.AllArcsFromXZ();
+    std::erase_if(onward,
+                  [&](const Arc* other) { return other == &arc || !DirectedGeoGraph3D::ArcsAreSimilar(*other, arc); });
+    if (onward.empty()) return std::nullopt;
+
+    auto seam = onward.size() == 1 ? GetSeamPoints(arc, node, *onward.front()) : std::nullopt;
+    if (!seam) {
+        const float height = arc.Offset() + node.WorldPos.y - kRoundEndSinkMetres;
+        fans.AddSection(TriangulateIntersection(GetRoundEnd(arc, node), ground_, height, false));
+    }
+    return seam;
 }
 
 void RoadLayerTriangulator::LayFans(const Node& node, const Arc& firstArc, std::span<const Vec2> corners,

@@ -40,6 +40,9 @@ private:
 
     RoadEnd GetConnectingPoints(const Node& node, const Arc& arc);
     void LayJunction(const Node& node, std::vector<Arc*> arcsOfOneMesh, NodePointCache& cache);
+    /// For an arc that is the only one of its mesh at the node. A square end would leave a wedge open where its road
+    /// goes on in other meshes, so it gets the corners of a seam, or at a fork a round end.
+    std::optional<std::vector<Vec2>> JoinLoneEnd(const Node& node, const Arc& arc, RoadMeshConstructor& fans) const;
     void LayFans(const Node& node, const Arc& firstArc, std::span<const Vec2> corners, RoadMeshConstructor& fans);
     void LayArc(Arc& arc);
     void TriangulateBridge(const ArcPaver& paver, Line l1, Line l2);

@@ -1,5 +1,5 @@
 #include "engine/foundation/geometry/points.h"
-#include "tests/engine/transport/road_test.h"
+#include "tests/support/road_test.h"
 
 namespace orvane::engine {
 namespace {
@@ -19,8 +19,6 @@ protected:
     static Vec2 Towards(float degrees, float length) {
         return Vec2(std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)) * length;
     }
-
-    static void EmptyGraph() { Tile().transportNetwork = std::make_shared<OrvaneTransportNetwork>(Tile()); }
 };
 
 TEST_F(GraphTest, EndsWithinThreeCentimetresShareANode) {

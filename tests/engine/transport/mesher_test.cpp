@@ -8,7 +8,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/random.h"
-#include "tests/engine/transport/road_test.h"
+#include "tests/support/road_test.h"
 
 namespace orvane::engine {
 namespace {
@@ -29,28 +29,6 @@ protected:
 
     static OrvaneRenderTerrainRoad& RoadObject(const std::string& name) {
         return *Tile().RealRoads.at(Tile().GetTileID() + name);
-    }
-
-    /// A square of ground around `centre`, with a vertex every 5 m.
-    static std::shared_ptr<Mesh> AddTerrain(Vec2 centre, int cells, const std::function<float(Vec2)>& height) {
-        std::vector<Vec3> vertices;
-        std::vector<int> triangles;
-        for (int row = 0; row <= cells; ++row) {
-            for (int column = 0; column <= cells; ++column) {
-                const Vec2 point = (Vec2(column, row) - static_cast<float>(cells) / 2) * 5.0f;
-                const int at = static_cast<int>(vertices.size());
-                vertices.push_back(FromXZ(point, height(point + centre)));
-                if (row < cells && column < cells)
-                    triangles.insert(triangles.end(),
-                                     {at, at + cells + 1, at + 1, at + 1, at + cells + 1, at + cells + 2});
-            }
-        }
-        auto mesh = std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
-        SceneObject& object = SceneObject::Create("hill");
-        object.SetPosition(FromXZ(centre));
-        object.SetLayer(Orvane::Instance().Layer_OrvaneLanduse);
-        object.AddComponent<MeshCollider>().SetMesh(mesh);
-        return mesh;
     }
 
     static float Bumps(Vec2 point) { return 20 + point.x / 8 + std::sin(point.x / 4) * std::cos(point.y / 3); }
@@ -89,8 +67,8 @@ TEST_F(MesherTest, EveryPointOfAStreetGridIsPavedOnce) {
             EXPECT_EQ(RoadsAt(XZ(point)).size(), 1) << ToString(point);
         }
     }
-    EXPECT_THAT(RoadsAt({1, 4.4f}), ElementsAre("major_road0_0"));
-    EXPECT_THAT(RoadsAt({1, 4.6f}), ElementsAre("minor_road0_0"));
+    EXPECT_THAT(RoadsAt({1, 3.9f}), ElementsAre("major_road0_0"));
+    EXPECT_THAT(RoadsAt({1, 4.1f}), ElementsAre("minor_road0_0"));
     EXPECT_THAT(RoadsAt({1, 30.5f}), ElementsAre("minor_road0_intersections_0"));
     EXPECT_THAT(RoadsAt({3.6f, 15}), ElementsAre());
 
@@ -119,6 +97,14 @@ TEST_F(MesherTest, ARoadThatBendsAtATileBorderOrLeavesALiftedLayerHasNoGapAndNoO
             ASSERT_EQ(RoadsAt(point).size(), 1) << ToString(point);
         }
     }
+}
+
+TEST_F(MesherTest, AForkAtATileBorderLeavesNoWedgeOpen) {
+    const Vec2 fork(Border(), 0);
+    Road({fork + Vec2(-10, 20), fork});
+    Road({fork + Vec2(3, 20), fork, fork + Vec2(6, 20)}, "minor_road", Structure::Ground, 1);
+    RunTransportPass();
+    for (int i = 0; i < 500; ++i) ASSERT_FALSE(RoadsAt(fork + XZ(RandomInsideUnitSphere()) * 3.3f).empty());
 }
 
 TEST_F(MesherTest, WithoutClippingRoadsOverlapInTheirOrder) {

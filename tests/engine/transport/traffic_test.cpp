@@ -10,7 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/world/scenes.h"
-#include "tests/engine/transport/road_test.h"
+#include "tests/support/road_test.h"
 
 namespace orvane::engine {
 namespace {
@@ -238,7 +238,8 @@ TEST_F(TrafficRunTest, ASecondRunPlacesTheSameTrafficAndLeavesNothingOfTheFirst)
 using BehaviourTest = test::WorldTest;
 
 TEST_F(BehaviourTest, AWandererHeadsForItsWaypointAndThenPicksAnother) {
-    SceneObject& object = BuildObject(R"({"position": [0, 1, 0], "components": {"Wander": {"Speed": 2, "Range": 50}}})");
+    SceneObject& object =
+        BuildObject(R"({"position": [0, 1, 0], "components": {"Wander": {"Speed": 2, "Range": 50}}})");
     auto& wander = object.RequireComponent<Wander>();
     StepFrames(60);
     const Vec3 waypoint = wander.wayPoint;

@@ -8,7 +8,9 @@
 #include "engine/scene/tiles/rendered_tile.h"
 #include "engine/transport/graph/orvane_transport_network.h"
 #include "engine/transport/ground/ground_surface.h"
+#include "platform/assets/mesh.h"
 #include "platform/math/scalar.h"
+#include "platform/physics/collider.h"
 #include "platform/world/scene_object.h"
 #include "tests/support/generation_test.h"
 
@@ -54,6 +56,29 @@ protected:
         return Graph(tilesEast).AddArcs(points, road);
     }
 
+    /// A square of ground around `centre`, with a vertex every 5 m.
+    static std::shared_ptr<Mesh> AddTerrain(Vec2 centre, int cells, const std::function<float(Vec2)>& height) {
+        std::vector<Vec3> vertices;
+        std::vector<int> triangles;
+        for (int row = 0; row <= cells; ++row) {
+            for (int column = 0; column <= cells; ++column) {
+                const Vec2 point = (Vec2(column, row) - static_cast<float>(cells) / 2) * 5.0f;
+                const int at = static_cast<int>(vertices.size());
+                vertices.push_back(FromXZ(point, height(point + centre)));
+                if (row < cells && column < cells)
+                    triangles.insert(triangles.end(),
+                                     {at, at + cells + 1, at + 1, at + 1, at + cells + 1, at + cells + 2});
+            }
+        }
+        auto mesh = std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
+        SceneObject& object = SceneObject::Create("hill");
+        object.SetPosition(FromXZ(centre));
+        object.SetLayer(Orvane::Instance().Layer_OrvaneLanduse);
+        object.AddComponent<MeshCollider>().SetMesh(mesh);
+        return mesh;
+    }
+
+    static void EmptyGraph() { Tile().transportNetwork = std::make_shared<OrvaneTransportNetwork>(Tile()); }
     void RunTransportPass() { RunToEnd(Orvane::Instance().geoRenderer->RenderAnyTransportSystem()); }
 
     static Node& NodeAt(Vec2 point, int tilesEast = 0) {
