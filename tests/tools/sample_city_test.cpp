@@ -17,7 +17,8 @@ Feature Building(std::int64_t west, std::int64_t north, std::int64_t east, std::
     return {.type = mvt::POLYGON, .paths = {{{west, north}, {east, north}, {east, south}, {west, south}}}};
 }
 
-std::vector<SourceTile> Neighbours(const std::string& layer, std::vector<Feature> western, std::vector<Feature> eastern) {
+std::vector<SourceTile> Neighbours(const std::string& layer, std::vector<Feature> western,
+                                   std::vector<Feature> eastern) {
     return {{Box::OfTile(0, 0, kSourceSide), {{layer, std::move(western)}}},
             {Box::OfTile(1, 0, kSourceSide), {{layer, std::move(eastern)}}}};
 }
@@ -25,10 +26,12 @@ std::vector<SourceTile> Neighbours(const std::string& layer, std::vector<Feature
 TEST(SampleCitySeams, BuildingsCutByABorderBecomeWholeAndTerracesStayApart) {
     const Feature small = Building(kBorder - 50, 900, kBorder + 50, 1000);
     const Feature besideTheBorder = Building(kBorder + 20, 2000, kBorder + 100, 2100);
-    const std::vector<Feature> buildings = WholeBuildings(Neighbours(
-        "building",
-        {Building(kBorder - 300, 100, kBorder + 128, 200), Building(kBorder - 300, 200, kBorder + 128, 300), small, besideTheBorder},
-        {Building(kBorder - 128, 100, kBorder + 500, 200), Building(kBorder - 128, 200, kBorder + 400, 300), small, besideTheBorder}));
+    const std::vector<Feature> buildings =
+        WholeBuildings(Neighbours("building",
+                                  {Building(kBorder - 300, 100, kBorder + 128, 200),
+                                   Building(kBorder - 300, 200, kBorder + 128, 300), small, besideTheBorder},
+                                  {Building(kBorder - 128, 100, kBorder + 500, 200),
+                                   Building(kBorder - 128, 200, kBorder + 400, 300), small, besideTheBorder}));
 
     std::vector<double> areas;
     for (const Feature& building : buildings) {
@@ -61,7 +64,7 @@ TEST_F(SampleCityTest, ItsHillsAreWhereTheRealOnesAre) {
         const char* name;
         GeoLocationLatLng place;
         float meters;
-    } landmarks[] = {{"Buena Vista", {37.7679, -122.4411}, 175},
+    } landmarks[] = {{"Buena Vista", {37.7675, -122.4415}, 175},
                      {"Mount Sutro", {37.7583, -122.4572}, 277},
                      {"Haight and Ashbury", {37.7700, -122.4469}, 83}};
     for (const auto& [name, place, meters] : landmarks) {

@@ -73,7 +73,8 @@ std::optional<ClipPoint> BorderCrossing(ClipPoint from, ClipPoint to, const Box&
     const auto along = [&](std::int64_t side, std::int64_t start, std::int64_t end) -> std::optional<ClipPoint> {
         if ((start - side) * (end - side) >= 0) return std::nullopt;
         const double share = static_cast<double>(side - start) / static_cast<double>(end - start);
-        const ClipPoint point{std::llround(std::lerp(from.X, to.X, share)), std::llround(std::lerp(from.Y, to.Y, share))};
+        const ClipPoint point{std::llround(std::lerp(from.X, to.X, share)),
+                              std::llround(std::lerp(from.Y, to.Y, share))};
         return box.Contains({point, point}) ? std::optional(point) : std::nullopt;
     };
     for (const ClipPoint& corner : {box.min, box.max}) {
@@ -112,8 +113,8 @@ std::vector<Feature> WholeBuildings(const std::vector<SourceTile>& tiles) {
         std::vector<Piece> group{std::move(onBorders.back())};
         onBorders.pop_back();
         for (std::size_t i = 0; i < group.size(); ++i) {
-            const auto matches = std::stable_partition(onBorders.begin(), onBorders.end(),
-                                                       [&](const Piece& other) { return !AreOneBuilding(group[i], other); });
+            const auto matches = std::partition(onBorders.begin(), onBorders.end(),
+                                                [&](const Piece& other) { return !AreOneBuilding(group[i], other); });
             group.insert(group.end(), matches, onBorders.end());
             onBorders.erase(matches, onBorders.end());
         }

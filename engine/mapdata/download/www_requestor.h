@@ -107,6 +107,7 @@ protected:
 private:
     enum class Outcome { Done, Retry };
 
+    /// Steps a routine of the requestor's for as long as that exists.
     static Routine WhileAlive(Ref<const WWWRequestor> requestor, Routine routine);
     Routine Request(std::string url, int attempt);
     void Reset();

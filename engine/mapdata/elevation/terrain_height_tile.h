@@ -8,7 +8,7 @@ namespace orvane::engine {
 
 class BoundedPolygon;
 class MapServerTile;
-struct PixelBrush;
+class PixelBrush;
 
 /// The grids that an elevation tile keeps.
 enum class DataLayer {
