@@ -7,6 +7,7 @@
 #include "engine/core/orvane.h"
 #include "engine/mapdata/features/coordinate_lists.h"
 #include "engine/mapdata/features/feature_properties.h"
+#include "engine/mapdata/features/tangles.h"
 #include "engine/scene/geo_renderer.h"
 
 namespace orvane::engine {
@@ -65,7 +66,8 @@ void OrvanePolygon::PushToRenderer() {
     if (!outline.empty()) Location = fmt::format("{}: {}", SrsName(srsType), outline[0].ToString());
     const auto staysNear = [&](const std::vector<Vec3>& ring) { return StaysNearArea(ring, kAreaReachMeters); };
     if (outline.size() >= 3 && staysNear(GetWorldPoints_Outline()) &&
-        std::ranges::all_of(GetWorldPoints_Holes(), staysNear))
+        std::ranges::all_of(GetWorldPoints_Holes(), staysNear) &&
+ !RefuseIfTangled(outline, geoFeatureCoordinates_Holes, ParentTileID))
         HandToRenderer();
 }
 

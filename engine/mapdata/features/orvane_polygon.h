@@ -21,7 +21,7 @@ public:
 
     void SetProperties(const FeatureProperties& properties) override;
 
-    /// Hands the feature to the renderer of the run, unless it has fewer than three points.
+    /// Hands the feature to the renderer of the run, unless it has fewer than three points or is absurd.
     void PushToRenderer();
 
     /// Makes and pushes the polygon that covers a tile. `scale` grows it from the south-western corner.

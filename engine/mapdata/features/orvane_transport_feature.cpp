@@ -7,6 +7,7 @@
 #include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/features/coordinate_lists.h"
 #include "engine/mapdata/features/feature_properties.h"
+#include "engine/mapdata/features/tangles.h"
 #include "engine/scene/geo_renderer.h"
 
 namespace orvane::engine {
@@ -66,7 +67,7 @@ bool OrvaneTransportFeature::Instantiate() {
     const OrvaneTerrainSettings_Road& roads = *engine.TerrainTheme->RoadTerrain;
     const std::vector<Vec3> points = ToWorldPoints(geoFeatureCoordinates_Outline, roads.baseAltitude);
     TerrainSubtype = roads.GetTerrainSubType(FeatureKind);
-    return StaysNearArea(points, kLineReachMeters) &&
+    return StaysNearArea(points, kLineReachMeters) && !RefuseIfTangled(geoFeatureCoordinates_Outline, {}, ParentTileID) &&
            engine.geoRenderer->PushRoad(std::static_pointer_cast<OrvaneTransportFeature>(shared_from_this()), points);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/mapdata/features/feature_properties.h"
 #include "engine/mapdata/features/orvane_building_feature.h"
 #include "engine/mapdata/features/orvane_transport_feature.h"
+#include "engine/mapdata/features/tangles.h"
 #include "engine/mapdata/geo/mercator_tile_range.h"
 #include "engine/mapdata/parsers/mvt/streets_schema.h"
 #include "engine/mapdata/parsers/mvt/streets_tile.h"
@@ -99,6 +100,7 @@ private:
         for (std::vector<GeoRing>& polygon : GroupIntoPolygons(std::move(rings))) {
             MoveToWorld(polygon);
             if (source_.terrainType != kBuildingsTerrain) {
+                if (RefuseIfTangled(polygon[0], std::span(polygon).subspan(1), source_.tileID)) continue;
                 for (std::vector<GeoRing>& piece : ClipToBounds(polygon, box_)) PushArea(std::move(piece));
             } else if (IsAnyPartInsideBounds(polygon[0], box_)) {
                 PushBuilding(std::move(polygon));
@@ -126,6 +128,7 @@ private:
     void PushAsTransNetwork(std::vector<GeoRing> lines) const {
         MoveToWorld(lines);
         for (const GeoRing& line : lines) {
+            if (RefuseIfTangled(line, {}, source_.tileID)) continue;
             for (GeoRing& piece : ClipLineToBounds(line, box_)) {
                 const auto road = std::make_shared<OrvaneTransportFeature>(SrsType::MVT);
                 SetLineAttributes(*road, attributes_);

@@ -112,6 +112,20 @@ TEST_P(BothFormatsTest, EachPolygonOfABuildingAcrossABorderIsBuiltOnce) {
     EXPECT_EQ(OrvaneRenderedTile::RefreshStatistics().stats_RealBuildings_count, 2);
 }
 
+TEST_P(BothFormatsTest, AScribbleIsRefusedButALongWindingShoreIsNot) {
+    TileLine scribble;
+    TileLine shore = {{4000, 4000}, {0, 4000}};
+    for (int i = 0; i < 2000; ++i) {
+        scribble.push_back({i * i % 4001, i * 1777 % 3989});
+        shore.push_back({2 * i, 100 + i % 2 * 900});
+    }
+    Serve(0, TileBuilder().Polygon("water", {scribble}).Polygon("buildings", {scribble}).Line("roads", scribble).Polygon("landuse", {shore}));
+    Load(1);
+    EXPECT_EQ(Logged("too tangled"), 3);
+    EXPECT_TRUE(pushed->Terrain("water").empty() && pushed->buildings.empty() && pushed->roads.empty());
+    EXPECT_EQ(pushed->Terrain("landuse").size(), 1);
+}
+
 TEST_P(BothFormatsTest, ALayerThatIsSwitchedOffIsLeftOutWithAWarning) {
     source->IncludeRemoteWater = source->IncludeRemoteRoads = source->IncludeRemoteEarth = false;
     Serve(0, TileBuilder().Polygon("water", {Box(0, 0, 99, 99)}).Polygon("landuse", {Box(0, 0, 99, 99)}).Line("roads", {{1, 1}, {99, 9}}));
