@@ -41,7 +41,8 @@ bool OrvaneFeature::StaysNearArea(std::span<const Vec3> points, float reach) con
     const OrvaneGeoFence& fence = *Orvane::Instance().Project().Geofence;
     const Rect near = Rect::Between(XZ(fence.worldSpaceBottomLeft) - reach, XZ(fence.worldSpaceTopRight) + reach);
     if (std::ranges::all_of(points, [&](Vec3 point) { return near.Contains(XZ(point)); })) return true;
-    LogWarning("Feature Error: '{}' of tile {} reaches more than {} m beyond the area.", FeatureID, ParentTileID, reach);
+    LogWarning("Feature Error: '{}' of tile {} reaches more than {} m beyond the area.", FeatureID, ParentTileID,
+               reach);
     return false;
 }
 
@@ -62,9 +63,9 @@ float OrvaneFeature::CalcTopElevationMeters() {
 
 const std::string& OrvaneFeature::GetUniqueFeatureID(std::string_view prefix) const {
     if (uniqueID_.empty())
-        uniqueID_ = fmt::format("{}{}_{}_{}", prefix, FeatureID,
-                                geoFeatureCoordinates_Outline.at(0).ToStringAsSRSType(srsType),
-                                geoFeatureCoordinates_Outline.at(2).ToStringAsSRSType(srsType));
+        uniqueID_ =
+            fmt::format("{}{}_{}_{}", prefix, FeatureID, geoFeatureCoordinates_Outline.at(0).ToStringAsSRSType(srsType),
+                        geoFeatureCoordinates_Outline.at(2).ToStringAsSRSType(srsType));
     return uniqueID_;
 }
 

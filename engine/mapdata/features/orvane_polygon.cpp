@@ -67,7 +67,7 @@ void OrvanePolygon::PushToRenderer() {
     const auto staysNear = [&](const std::vector<Vec3>& ring) { return StaysNearArea(ring, kAreaReachMeters); };
     if (outline.size() >= 3 && staysNear(GetWorldPoints_Outline()) &&
         std::ranges::all_of(GetWorldPoints_Holes(), staysNear) &&
- !RefuseIfTangled(outline, geoFeatureCoordinates_Holes, ParentTileID))
+        !RefuseIfTangled(outline, geoFeatureCoordinates_Holes, ParentTileID))
         HandToRenderer();
 }
 

@@ -67,7 +67,8 @@ bool OrvaneTransportFeature::Instantiate() {
     const OrvaneTerrainSettings_Road& roads = *engine.TerrainTheme->RoadTerrain;
     const std::vector<Vec3> points = ToWorldPoints(geoFeatureCoordinates_Outline, roads.baseAltitude);
     TerrainSubtype = roads.GetTerrainSubType(FeatureKind);
-    return StaysNearArea(points, kLineReachMeters) && !RefuseIfTangled(geoFeatureCoordinates_Outline, {}, ParentTileID) &&
+    return StaysNearArea(points, kLineReachMeters) &&
+           !RefuseIfTangled(geoFeatureCoordinates_Outline, {}, ParentTileID) &&
            engine.geoRenderer->PushRoad(std::static_pointer_cast<OrvaneTransportFeature>(shared_from_this()), points);
 }
 

@@ -81,7 +81,8 @@ std::vector<std::vector<GeoRing>> ClipToBounds(std::span<const GeoRing> polygon,
     for (const GeoRing& ring : polygon) subject.push_back(ToClipPath(ring));
     const ClipPath box = ToClipPath(bounds);
     std::vector<std::vector<GeoRing>> polygons;
-    CollectPolygons(ClipToTree(ClipOperation::Intersection, subject, OnePath(box), {.reverseSolution = true}), polygons);
+    CollectPolygons(ClipToTree(ClipOperation::Intersection, subject, OnePath(box), {.reverseSolution = true}),
+                    polygons);
     return polygons;
 }
 

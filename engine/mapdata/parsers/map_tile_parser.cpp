@@ -20,7 +20,8 @@ const OrvaneDataSource& ActiveDataSource() {
 /// Empty for a failure that is the tile's own.
 std::string_view ExplainSharedFailure(const MapServerTile& tile) {
     if (tile.IsWWW_Unauthorized())
-        return "The map server denied you access. Do you have the correct keys set up in the current Orvane Datasource?";
+        return "The map server denied you access. Do you have the correct keys set up in the current Orvane "
+               "Datasource?";
     if (tile.IsWWW_NotFound()) return "The mapserver was unable to provide the data for this area.";
     if (tile.IsWWW_TimedOut())
         return "The request to the map server timed out. Are you online? If so, the map server may be down for "

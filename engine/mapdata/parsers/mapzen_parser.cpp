@@ -80,7 +80,8 @@ void ParseGeometry(const JsonValue& geometry, const FeatureSource& source) {
     const JsonValue* coordinates = geometry.Find("coordinates");
     if (!coordinates) return;
     const std::string_view type = TextMember(geometry, "type");
-    const std::span<const JsonValue> parts = type.starts_with("Multi") ? ItemsOf(coordinates) : std::span(coordinates, 1);
+    const std::span<const JsonValue> parts =
+        type.starts_with("Multi") ? ItemsOf(coordinates) : std::span(coordinates, 1);
     if (source.terrainType == kRoadsTerrain) {
         if (type == "LineString" || type == "MultiLineString") PushAsTransNetwork(parts, source);
     } else if (type == "Polygon" || type == "MultiPolygon") {

@@ -114,7 +114,8 @@ bool GeoDataParser_GML::ParseGmlNode(const pugi::xml_node& node) {
 }
 
 bool GeoDataParser_GML::ParseBuildingNode(const pugi::xml_node& node) {
-    const std::string text = InnerText(XmlUtility::GetDecendantXMLNode("gml:posList", node.child("gml:geometryProperty")));
+    const std::string text =
+        InnerText(XmlUtility::GetDecendantXMLNode("gml:posList", node.child("gml:geometryProperty")));
     const std::vector<std::string_view> numbers = MiscTools::SplitWords(text);
     const std::optional<std::string> tileID = ClaimTile(numbers);
     if (!tileID) return false;

@@ -39,7 +39,10 @@ protected:
         return true;
     }
 
-    static double SquareMetersPerUnit() { return std::abs(WorldArea({WorldPoint(0, {0, 0}), WorldPoint(0, {4096, 0}), WorldPoint(0, {0, 4096})})) * 2 / (4096.0 * 4096); }
+    static double SquareMetersPerUnit() {
+        return std::abs(WorldArea({WorldPoint(0, {0, 0}), WorldPoint(0, {4096, 0}), WorldPoint(0, {0, 4096})})) * 2 /
+               (4096.0 * 4096);
+    }
 };
 
 TEST(TileGeometry, RunsCommandsFromTheCornerAndCountsThem) {
@@ -68,31 +71,36 @@ TEST_F(MapboxParserTest, AHoleStaysWithThePieceOfItsOutlineThatTheTileKeeps) {
     // A U whose bend lies beyond the tile, with a hole in each arm and a third hole across the tile's edge.
     const TileLine outline = {{100, 100},  {1000, 100}, {1000, 5000}, {2000, 5000},
                               {2000, 100}, {3000, 100}, {3000, 6000}, {100, 6000}};
-    Serve(0, TileBuilder().Polygon("water", {outline, Reversed(Box(200, 200, 300, 300)),
-                                             Reversed(Box(2200, 200, 2400, 400)), Reversed(Box(200, 3996, 300, 4500))}));
+    Serve(0,
+          TileBuilder().Polygon("water", {outline, Reversed(Box(200, 200, 300, 300)),
+                                          Reversed(Box(2200, 200, 2400, 400)), Reversed(Box(200, 3996, 300, 4500))}));
     Load(1);
 
     std::vector<std::pair<double, double>> armsAndHoles;
     for (const auto& water : pushed->Terrain("water")) {
         ASSERT_EQ(water->GetWorldPoints_Holes().size(), 1);
-        armsAndHoles.emplace_back(std::round(water->Area / SquareMetersPerUnit() / 100),
-                                  std::round(WorldArea(water->GetWorldPoints_Holes()[0]) / SquareMetersPerUnit() / 100));
+        armsAndHoles.emplace_back(
+            std::round(water->Area / SquareMetersPerUnit() / 100),
+            std::round(WorldArea(water->GetWorldPoints_Holes()[0]) / SquareMetersPerUnit() / 100));
     }
-    EXPECT_THAT(armsAndHoles, testing::UnorderedElementsAre(std::pair(9 * 3996 - 200, 100), std::pair(39960 - 400, 400)));
+    EXPECT_THAT(armsAndHoles,
+                testing::UnorderedElementsAre(std::pair(9 * 3996 - 200, 100), std::pair(39960 - 400, 400)));
 }
 
 TEST_F(MapboxParserTest, RoadsAreCutAtTheEdgeAndTakeTheKindOfTheirClass) {
-    Serve(0, TileBuilder()
-                 .Line("roads", {{4000, 100}, {4500, 600}, {4000, 1100}}, {{"Class", "motorway"}, {"structure", "bridge"}})
-                 .Line("roads", {{10, 10}, {90, 10}}, {{"class", "trunk"}, {"structure", "tunnel"}, {"oneway", true}})
-                 .Line("roads", {{10, 20}, {90, 20}}, {{"class", "hyperloop"}})
-                 .Line("water", {{10, 30}, {90, 30}}));
+    Serve(0,
+          TileBuilder()
+              .Line("roads", {{4000, 100}, {4500, 600}, {4000, 1100}}, {{"Class", "motorway"}, {"structure", "bridge"}})
+              .Line("roads", {{10, 10}, {90, 10}}, {{"class", "trunk"}, {"structure", "tunnel"}, {"oneway", true}})
+              .Line("roads", {{10, 20}, {90, 20}}, {{"class", "hyperloop"}})
+              .Line("water", {{10, 30}, {90, 30}}));
     Load(1);
 
     ASSERT_EQ(pushed->roads.size(), 4);
     EXPECT_EQ(pushed->roads[1]->FeatureKind, "highway");
     EXPECT_TRUE(pushed->roads[1]->IsBridge);
-    EXPECT_NEAR(std::ranges::max(pushed->roads[1]->GetWorldPoints_Outline(), {}, &Vec3::x).x, WorldPoint(1, {0, 0}).x, 1e-3);
+    EXPECT_NEAR(std::ranges::max(pushed->roads[1]->GetWorldPoints_Outline(), {}, &Vec3::x).x, WorldPoint(1, {0, 0}).x,
+                1e-3);
     EXPECT_EQ(pushed->roads[2]->FeatureKind, "minor_road");
     EXPECT_TRUE(pushed->roads[2]->IsTunnel && pushed->roads[2]->IsOneWay);
     EXPECT_EQ(pushed->roads[3]->FeatureKind, "minor_road");
@@ -136,10 +144,11 @@ TEST_F(MapboxParserTest, HeightsAreReadFromAnyNumericField) {
     };
     Load(1);
     for (const auto& write : writers) {
-        ASSERT_TRUE(Parse(Edited(TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"height", 0}}), [&](mvt::Layer& layer) {
-            layer.mutable_values(0)->Clear();
-            write(*layer.mutable_values(0));
-        })));
+        ASSERT_TRUE(Parse(
+            Edited(TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"height", 0}}), [&](mvt::Layer& layer) {
+                layer.mutable_values(0)->Clear();
+                write(*layer.mutable_values(0));
+            })));
         EXPECT_EQ(pushed->buildings.back()->TopElevationMeters, 12);
     }
 }
@@ -198,9 +207,11 @@ TEST_F(MapboxParserTest, ABadTileFailsAloneAndIsNotCached) {
 }
 
 TEST_F(MapboxParserTest, AHugeTextThatManyTagsShareIsNotCopiedOverAndOver) {
-    const TileBuilder tile = TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"type", std::string(100'000, 'x')}});
+    const TileBuilder tile =
+        TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"type", std::string(100'000, 'x')}});
     Load(1);
-    ASSERT_TRUE(Parse(Edited(tile, [](mvt::Layer& layer) { layer.mutable_features(0)->mutable_tags()->Resize(4000, 0); })));
+    ASSERT_TRUE(
+        Parse(Edited(tile, [](mvt::Layer& layer) { layer.mutable_features(0)->mutable_tags()->Resize(4000, 0); })));
     EXPECT_LT(pushed->buildings.at(0)->RawProperties.size() + pushed->buildings[0]->TerrainSubtypeName.size(), 4096);
 }
 
@@ -238,11 +249,12 @@ TEST_F(MapboxParserTest, NoConformanceTileHarmsTheParserAndTheValidOnesLoad) {
 }
 
 TEST_F(MapboxParserTest, DamagedTilesAreRefusedOrStayWithinReach) {
-    const std::string sound = TileBuilder()
-                                  .Polygon("water", {Box(-90, 9, 999, 999), Reversed(Box(20, 20, 50, 50))}, {{"class", "lake"}})
-                                  .Polygon("buildings", {Box(9, 9, 300, 200)}, {{"height", 7.5}})
-                                  .Line("roads", {{-50, 0}, {900, 800}, {5000, 800}}, {{"class", "path"}})
-                                  .VectorTile();
+    const std::string sound =
+        TileBuilder()
+            .Polygon("water", {Box(-90, 9, 999, 999), Reversed(Box(20, 20, 50, 50))}, {{"class", "lake"}})
+            .Polygon("buildings", {Box(9, 9, 300, 200)}, {{"height", 7.5}})
+            .Line("roads", {{-50, 0}, {900, 800}, {5000, 800}}, {{"class", "path"}})
+            .VectorTile();
     Load(1);
     std::mt19937 random(1);
     int accepted = 0;

@@ -16,9 +16,10 @@ using TileSchedulerTest = ParserTest;
 TEST_F(TileSchedulerTest, DownloadsInWholeBatchesAndSaysHowFarItIs) {
     source->tileDownloadThreads = 3;
     Load(8);
-    for (const char* message : {"Loading 8 Mapbox Vector map tiles for  Coordinates: (", "3 of 8 Mapbox Vector map tiles downloaded ...",
-                                "0 of 8 Mapbox Vector", "Completing download of Mapbox Vector tiles..",
-                                "Mapbox Vector tiles downloaded.", "Mapbox Vector tiles processed.", "Parsing of tiles complete.."})
+    for (const char* message :
+         {"Loading 8 Mapbox Vector map tiles for  Coordinates: (", "3 of 8 Mapbox Vector map tiles downloaded ...",
+          "0 of 8 Mapbox Vector", "Completing download of Mapbox Vector tiles..", "Mapbox Vector tiles downloaded.",
+          "Mapbox Vector tiles processed.", "Parsing of tiles complete.."})
         EXPECT_EQ(Logged(message), 1) << message;
     EXPECT_EQ(Logged("map tiles downloaded ..."), 2);
     EXPECT_EQ(pushed->terrain.size(), 8);
@@ -38,12 +39,13 @@ TEST_F(TileSchedulerTest, StopsAtTheFirstFailureThatAllTilesWouldShare) {
     for (const auto& [reply, message] : cases) {
         otherReply = reply;
         WWWRequestor::Init();
-        const std::size_t before = server.Requests().size();
         Load(6);
         EXPECT_EQ(Logged(message), 1) << message;
-        EXPECT_LE(server.Requests().size() - before, 2) << message;
     }
     EXPECT_EQ(Logged("tiles processed."), 0);
+    const std::string thirdTile = fmt::format("/{}/", kFirstColumn + 2);
+    for (const auto& request : server.Requests())
+        EXPECT_THAT(request.path, testing::Not(testing::HasSubstr(thirdTile)));
 }
 
 TEST_F(TileSchedulerTest, ParsingAndRenderingCanBePutOffUntilAllTilesAreIn) {
@@ -105,8 +107,10 @@ TEST_P(BothFormatsTest, OutlinesRunClockwiseAndHolesTheOtherWayWhateverTheSource
 TEST_P(BothFormatsTest, EachPolygonOfABuildingAcrossABorderIsBuiltOnce) {
     for (const int tile : {0, 1}) {
         const int border = tile == 0 ? kTileExtent : 0;
-        Serve(tile, TileBuilder().Polygon("buildings", {Box(border - 201, 103, border + 207, 309),
-                                                        Box(border - 99, 1001, border + 333, 1203)}, {}, 77));
+        Serve(tile,
+              TileBuilder().Polygon(
+                  "buildings", {Box(border - 201, 103, border + 207, 309), Box(border - 99, 1001, border + 333, 1203)},
+                  {}, 77));
     }
     Generate(2);
     EXPECT_EQ(OrvaneRenderedTile::RefreshStatistics().stats_RealBuildings_count, 2);
@@ -119,7 +123,11 @@ TEST_P(BothFormatsTest, AScribbleIsRefusedButALongWindingShoreIsNot) {
         scribble.push_back({i * i % 4001, i * 1777 % 3989});
         shore.push_back({2 * i, 100 + i % 2 * 900});
     }
-    Serve(0, TileBuilder().Polygon("water", {scribble}).Polygon("buildings", {scribble}).Line("roads", scribble).Polygon("landuse", {shore}));
+    Serve(0, TileBuilder()
+                 .Polygon("water", {scribble})
+                 .Polygon("buildings", {scribble})
+                 .Line("roads", scribble)
+                 .Polygon("landuse", {shore}));
     Load(1);
     EXPECT_EQ(Logged("too tangled"), 3);
     EXPECT_TRUE(pushed->Terrain("water").empty() && pushed->buildings.empty() && pushed->roads.empty());
@@ -128,7 +136,10 @@ TEST_P(BothFormatsTest, AScribbleIsRefusedButALongWindingShoreIsNot) {
 
 TEST_P(BothFormatsTest, ALayerThatIsSwitchedOffIsLeftOutWithAWarning) {
     source->IncludeRemoteWater = source->IncludeRemoteRoads = source->IncludeRemoteEarth = false;
-    Serve(0, TileBuilder().Polygon("water", {Box(0, 0, 99, 99)}).Polygon("landuse", {Box(0, 0, 99, 99)}).Line("roads", {{1, 1}, {99, 9}}));
+    Serve(0, TileBuilder()
+                 .Polygon("water", {Box(0, 0, 99, 99)})
+                 .Polygon("landuse", {Box(0, 0, 99, 99)})
+                 .Line("roads", {{1, 1}, {99, 9}}));
     Load(1);
     ASSERT_EQ(pushed->terrain.size(), 1);
     EXPECT_EQ(pushed->terrain[0]->TerrainType, "landuse");
