@@ -54,6 +54,9 @@ struct Impact {
     int triangle = -1;
 };
 
+/// Nothing when the ray ends first, passes by, or comes from behind.
+std::optional<double> DistanceToFront(const Sweep& ray, const Triangle& triangle);
+
 /// `span` is where the ray runs within the shape's bounds.
 std::optional<Impact> CastRay(const Sweep& ray, Span span, const Shape& shape);
 /// The same for a solid whose centre follows the sweep.

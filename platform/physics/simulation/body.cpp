@@ -21,6 +21,8 @@ constexpr float kRestingSpeed = 0.1f;
 constexpr float kObstacleMargin = 0.25f;
 /// Metres that a collider may seem to shift within its body, by rounding, before the shape is built again.
 constexpr float kShapeTolerance = 5e-3f;
+/// Metres left between the swept heart of a body and what it hit: a sweep skips what it starts in.
+constexpr float kSweepGap = 0.01f;
 constexpr float kLeastMass = 1e-6f;
 
 void CollectSolidColliders(const SceneObject& object, std::vector<Collider*>& found) {
@@ -197,7 +199,7 @@ std::optional<Touch> Body::CatchTunnelling() {
                    [&](const Collider& other) { return participant_.MayTouch(other); });
     if (!hit) return std::nullopt;
     // The body is left a little way into what it hit, so the next step finds an ordinary contact.
-    pose.getOrigin() += ToBullet(glm::normalize(move) * hit->distance - move);
+    pose.getOrigin() += ToBullet(glm::normalize(move) * hit->distance + hit->normal * kSweepGap - move);
     body_.setCenterOfMassTransform(pose);
     const auto core = std::ranges::max_element(parts_, {}, InnerRadius) - parts_.begin();
     return Touch{participant_.colliders[core], hit->collider, hit->point, hit->normal,

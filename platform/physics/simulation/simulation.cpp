@@ -17,6 +17,7 @@ constexpr float kLeastFacing = 0.3f;
 constexpr float kFacing = 0.7f;
 /// Metres of gap that still count as touching.
 constexpr float kTouchingGap = 0.02f;
+constexpr int kContactProbes = 4;
 
 bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) {
     return Participant::Of(a).MayTouch(Participant::Of(b));
@@ -93,6 +94,8 @@ struct Simulation::Dynamics {
 };
 
 Simulation::Simulation() : dynamics_(std::make_unique<Dynamics>()) {
+    // With one contact at a time, a box that lands flat on a triangle would tumble.
+    dynamics_->configuration.setConvexConvexMultipointIterations(kContactProbes, kContactProbes);
     World().setForceUpdateAllAabbs(false);
     App().On(Phase::Physics).Subscribe(*this, [this] { Step(); });
     // Scripts and steps see a body where it is; only late updates and the picture see it between steps.

@@ -146,8 +146,8 @@ TEST_F(Queries, BoxCastsFromFarAboveLandOnSmallAndLargeTriangles) {
             ASSERT_TRUE(hit);
             const Vec2 uphillCorner = XZ(center) + Vec2(1, -0.5f);
             ASSERT_NEAR(hit->distance, kProbeHeight - 2 - Slope(uphillCorner), 0.01f);
-            ASSERT_LT(glm::distance(XZ(hit->point), XZ(center)), 1.15f);
-            ASSERT_NEAR(hit->point.y, Slope(XZ(hit->point)), 1e-3f);
+
+            ASSERT_TRUE(Near(hit->point, FromXZ(uphillCorner, Slope(uphillCorner)), 1e-3f));
         }
         DestroyImmediate(ground.Object());
     }

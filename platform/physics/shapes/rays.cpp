@@ -5,29 +5,6 @@
 namespace orvane::physics {
 namespace {
 
-std::optional<double> DistanceToFront(const Sweep& ray, const Triangle& triangle) {
-    const std::array<Vec3d, 3> corners{Vec3d(triangle[0]), Vec3d(triangle[1]), Vec3d(triangle[2])};
-    const Vec3d normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-    const double approach = glm::dot(normal, ray.direction);
-    if (approach >= 0) return std::nullopt;
-    const double distance = glm::dot(normal, corners[0] - ray.origin) / approach;
-    if (distance < 0 || distance > ray.length) return std::nullopt;
-
-    const Vec3d point = ray.At(distance);
-    const double tolerance = double(kEdgeTolerance) * kEdgeTolerance * glm::dot(normal, normal);
-    bool beside = false;
-    for (int i = 0; i < 3; ++i) {
-        const Vec3d edge = corners[(i + 1) % 3] - corners[i];
-        const double inside = glm::dot(glm::cross(edge, point - corners[i]), normal);
-        if (inside >= 0) continue;
-        if (inside * inside > tolerance * glm::dot(edge, edge)) return std::nullopt;
-        beside = true;
-    }
-    // The widened edges of a sliver meet far beyond its tip.
-    if (beside && !Grown(BoundsOf(triangle), Vec3(2 * kEdgeTolerance)).Contains(Vec3(point))) return std::nullopt;
-    return distance;
-}
-
 std::optional<Impact> RayAgainstMesh(const Sweep& ray, Span span, TriangleSet& triangles) {
     std::optional<Impact> nearest;
     for (const int index : triangles.Along(Vec3(ray.At(span.enter)), Vec3(ray.At(span.leave)), Vec3(0))) {
@@ -100,6 +77,29 @@ std::optional<Impact> RayAgainstSolid(const Sweep& ray, const Solid& solid) {
 }
 
 }  // namespace
+
+std::optional<double> DistanceToFront(const Sweep& ray, const Triangle& triangle) {
+    const std::array<Vec3d, 3> corners{Vec3d(triangle[0]), Vec3d(triangle[1]), Vec3d(triangle[2])};
+    const Vec3d normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const double approach = glm::dot(normal, ray.direction);
+    if (approach >= 0) return std::nullopt;
+    const double distance = glm::dot(normal, corners[0] - ray.origin) / approach;
+    if (distance < 0 || distance > ray.length) return std::nullopt;
+
+    const Vec3d point = ray.At(distance);
+    const double tolerance = double(kEdgeTolerance) * kEdgeTolerance * glm::dot(normal, normal);
+    bool beside = false;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3d edge = corners[(i + 1) % 3] - corners[i];
+        const double inside = glm::dot(glm::cross(edge, point - corners[i]), normal);
+        if (inside >= 0) continue;
+        if (inside * inside > tolerance * glm::dot(edge, edge)) return std::nullopt;
+        beside = true;
+    }
+    // The widened edges of a sliver meet far beyond its tip.
+    if (beside && !Grown(BoundsOf(triangle), Vec3(2 * kEdgeTolerance)).Contains(Vec3(point))) return std::nullopt;
+    return distance;
+}
 
 std::optional<Impact> CastRay(const Sweep& ray, Span span, const Shape& shape) {
     std::optional<Impact> impact =

@@ -87,6 +87,48 @@ bool BoxTouchesMesh(const Solid& box, TriangleSet& triangles) {
     return false;
 }
 
+/// From the centre to the point that reaches furthest in a direction; to the middle of a face that lies flat on.
+Vec3 Foremost(const Solid& solid, Vec3 direction) {
+    constexpr float kFlat = 1e-5f;
+    const Vec3 local = glm::conjugate(solid.rotation) * direction;
+    const Vec3 side = glm::sign(local) * glm::step(kFlat, glm::abs(local));
+    if (solid.kind == Solid::Kind::Box) return solid.rotation * (side * solid.halfExtents);
+    return solid.rotation * (kUp * side.y * solid.HalfLength()) + direction * solid.Radius();
+}
+
+/// The point is relative to the sweep's origin.
+std::optional<Impact> CastAtMesh(const Solid& solid, const Convex& mover, Sweep sweep, TriangleSet& triangles) {
+    const Vec3 origin(sweep.origin);
+    const Vec3 direction(sweep.direction);
+    const std::vector<int>& near = triangles.Along(origin, Vec3(sweep.At(sweep.length)), sweep.extents);
+    std::optional<Impact> nearest;
+
+    // Landing on a face is a ray from the foremost point, which is exact however large the triangle.
+    for (const int index : near) {
+        const Vec3 normal = FaceNormal(triangles[index]);
+        const Vec3 foremost = Foremost(solid, -normal);
+        const auto distance =
+            DistanceToFront({sweep.origin + Vec3d(foremost), sweep.direction, sweep.length}, triangles[index]);
+        if (!distance) continue;
+        sweep.length = *distance;
+        nearest = Impact{*distance, foremost + direction * static_cast<float>(*distance), normal, index};
+    }
+    // An edge or a corner may be met sooner, if the triangle's plane is.
+    for (const int index : near) {
+        const Triangle triangle = triangles[index];
+        const Vec3 normal = FaceNormal(triangle);
+        const float closing = -glm::dot(normal, direction);
+        const float gap = glm::dot(normal, origin - triangle[0] + Foremost(solid, -normal));
+        if (closing <= 0 || gap > closing * sweep.length - kArrivalGap) continue;
+        const std::optional<Impact> impact =
+            Advance(mover, direction, sweep.length, {MakeTriangleShape(triangle, origin), btTransform::getIdentity()});
+        if (!impact) continue;
+        sweep.length = impact->distance;
+        nearest = Impact{impact->distance, impact->point, impact->normal, index};
+    }
+    return nearest;
+}
+
 }  // namespace
 
 Bounds Solid::GetBounds() const {
@@ -126,30 +168,15 @@ std::optional<Impact> CastSolid(const Solid& solid, const Sweep& sweep, Span spa
 
     const double start = std::max(0.0, span.enter - kRunUp);
     const Vec3 origin(sweep.At(start));
-    const Vec3 direction(sweep.direction);
     const auto moverShape = MakeConvexShape(solid);
     const Convex mover{*moverShape, ToBullet(Vec3(0), solid.rotation)};
     const double length = std::min(span.leave + kRunUp, sweep.length) - start;
 
-    std::optional<Impact> nearest;
-    if (!shape.triangles) {
-        nearest = Advance(mover, direction, length,
-                          {*MakeConvexShape(shape.solid), ToBullet(shape.solid.center - origin, shape.solid.rotation)});
-    } else {
-        for (const int index : shape.triangles->Along(origin, Vec3(sweep.At(start + length)), sweep.extents)) {
-            const Triangle triangle = (*shape.triangles)[index];
-            const Vec3 normal = FaceNormal(triangle);
-            if (glm::dot(normal, direction) >= 0) continue;
-            const std::optional<Impact> impact =
-                Advance(mover, direction, nearest ? nearest->distance : length,
-                        {MakeTriangleShape(triangle, origin), btTransform::getIdentity()});
-            if (!impact || (nearest && impact->distance >= nearest->distance)) continue;
-            nearest = impact;
-            nearest->triangle = index;
-            // On a large triangle Bullet's point can be a centimetre off the plane.
-            nearest->point -= normal * glm::dot(normal, nearest->point - (triangle[0] - origin));
-        }
-    }
+    std::optional<Impact> nearest =
+        shape.triangles
+            ? CastAtMesh(solid, mover, {Vec3d(origin), sweep.direction, length, sweep.extents}, *shape.triangles)
+            : Advance(mover, Vec3(sweep.direction), length,
+                      {*MakeConvexShape(shape.solid), ToBullet(shape.solid.center - origin, shape.solid.rotation)});
     if (!nearest) return std::nullopt;
     nearest->distance += start;
     nearest->point += origin;
