@@ -71,6 +71,15 @@ void Zigzag(RoadSection& strip, std::span<const Vec2> a, std::span<const Vec2> b
     }
 }
 
+/// Triangle by triangle, because on an arc shorter than its corners the outline crosses itself.
+void FaceUpOrDown(RoadSection& section, bool down) {
+    for (std::size_t i = 0; i < section.tris.size(); i += 3) {
+        const auto corner = [&](std::size_t offset) { return XZ(section.verts[section.tris[i + offset]]); };
+        if (Geometry::CounterClockWise(corner(0), corner(1), corner(2)) != down)
+            std::swap(section.tris[i + 1], section.tris[i + 2]);
+    }
+}
+
 }  // namespace
 
 std::vector<Arc*> SortNeighbours(const Node& node, std::vector<Arc*> arcs) {
@@ -124,7 +133,8 @@ RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundS
     const Rect box = RectAround(corners);
     for (const Vec2& corner : corners)
         fan.AddVert(FromXZ(corner, ground.HeightAt(corner) + height), (corner - box.Min()) / box.Size());
-    for (int i = 1; i + 1 < std::ssize(corners); ++i) fan.AddTriangle(i, flip ? 0 : i + 1, flip ? i + 1 : 0);
+    for (int i = 1; i + 1 < std::ssize(corners); ++i) fan.AddTriangle(i, i + 1, 0);
+    FaceUpOrDown(fan, flip);
     return fan;
 }
 
@@ -149,7 +159,8 @@ RoadSection ArcPaver::TriangulateTwoLines(std::span<const Vec2> l1, std::span<co
     };
     addRow(a, 0, !firstIsLonger);
     addRow(b, 1, firstIsLonger);
-    Zigzag(strip, a, b, along, Geometry::CounterClockWise(a[0], a[1], b[0]) != options.flipFaces);
+    Zigzag(strip, a, b, along, options.flipFaces);
+    if (options.yDiff == 0) FaceUpOrDown(strip, options.flipFaces);
     return strip;
 }
 

@@ -127,7 +127,8 @@ std::optional<std::vector<Vec2>> RoadLayerTriangulator::JoinLoneEnd(const Node& 
     std::vector<Arc*> onward = node.AllArcsFromXZ();
     std::erase_if(onward,
                   [&](const Arc* other) { return other == &arc || !DirectedGeoGraph3D::ArcsAreSimilar(*other, arc); });
-    if (onward.empty()) return std::nullopt;
+    // On a border the road goes on, even where the two tiles' data disagree too much to say how.
+    if (onward.empty() && !node.network->NodeOnBorder(node).neighbour) return std::nullopt;
 
     auto seam = onward.size() == 1 ? GetSeamPoints(arc, node, *onward.front()) : std::nullopt;
     if (!seam) {

@@ -99,12 +99,22 @@ TEST_F(MesherTest, ARoadThatBendsAtATileBorderOrLeavesALiftedLayerHasNoGapAndNoO
     }
 }
 
-TEST_F(MesherTest, AForkAtATileBorderLeavesNoWedgeOpen) {
-    const Vec2 fork(Border(), 0);
-    Road({fork + Vec2(-10, 20), fork});
-    Road({fork + Vec2(3, 20), fork, fork + Vec2(6, 20)}, "minor_road", Structure::Ground, 1);
+TEST_F(MesherTest, AwkwardJointsLeaveNoWedgeOpen) {
+    const Vec2 borderFork(Border(), 0);
+    Road({borderFork + Vec2(-10, 20), borderFork});
+    Road({borderFork + Vec2(3, 20), borderFork, borderFork + Vec2(6, 20)}, "minor_road", Structure::Ground, 1);
+    const Vec2 mismatch(Border(), 60);
+    Road({mismatch - Vec2(20, 10), mismatch});
+    Road({mismatch + Vec2(0, 0.8f), mismatch + Vec2(20, 11)}, "minor_road", Structure::Ground, 1);
+    // A small roundabout, whose arcs are shorter than the road is wide.
+    const Vec2 entry(0, 0);
+    Road({{-7, -10.9f}, entry});
+    Road({{-3.9f, 6.7f}, {-3.3f, 4.1f}, {-2, 1.8f}, entry, {1.8f, -0.8f}, {2.5f, -1.1f}, {5.2f, -1.5f}, {7.8f, -1}});
     RunTransportPass();
-    for (int i = 0; i < 500; ++i) ASSERT_FALSE(RoadsAt(fork + XZ(RandomInsideUnitSphere()) * 3.3f).empty());
+
+    for (const Vec2& joint : {borderFork, mismatch, entry})
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_FALSE(RoadsAt(joint + XZ(RandomInsideUnitSphere()) * 2.6f).empty()) << ToString(joint);
 }
 
 TEST_F(MesherTest, WithoutClippingRoadsOverlapInTheirOrder) {
