@@ -1,5 +1,6 @@
 #include "platform/world/heap.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -10,12 +11,12 @@ namespace orvane {
 
 void PreferHugePagesForHeap() {
     // Address space only: memory is taken as it is touched.
-    constexpr int kReservedBytes = 512 << 20;
+    constexpr int kReservedBytes = 1536 << 20;
     constexpr int kLargestHeapBlock = 32 << 20;
     constexpr int kMoreThanTheHeapHolds = 4 << 20;
 
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * kReservedBytes);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     mallopt(M_TOP_PAD, kReservedBytes);
     char* const start = static_cast<char*>(sbrk(0));
     void* volatile growth = std::malloc(kMoreThanTheHeapHolds);
