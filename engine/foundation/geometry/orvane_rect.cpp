@@ -2,17 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/foundation/tools/numbers.h"
 #include "platform/assets/texture.h"
 
 namespace orvane::engine {
-namespace {
-
-int CompareToFourDecimals(float a, float b) {
-    const double units = std::trunc(a * 1e4) - std::trunc(b * 1e4);
-    return static_cast<int>(units > 1) - static_cast<int>(units < -1);
-}
-
-}  // namespace
 
 OrvaneRect::OrvaneRect(float left, float top, float right, float bottom)
     : xMin(left), yMin(top), xMax(right), yMax(bottom), isInitialised(true) {
@@ -41,7 +34,7 @@ OrvaneRect& OrvaneRect::ConstrainToTextureSize(const Texture& texture) {
 
 int OrvaneRect::CompareTo(const OrvaneRect& other) const {
     for (const auto edge : {&OrvaneRect::xMin, &OrvaneRect::yMax, &OrvaneRect::xMax, &OrvaneRect::yMin})
-        if (const int order = CompareToFourDecimals(this->*edge, other.*edge)) return order;
+        if (const int order = MiscTools::CompareFloats(this->*edge, other.*edge, 4)) return order;
     return 0;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::engine {
+
+void RegisterFoundationComponents();
+
+}  // namespace orvane::engine
