@@ -84,6 +84,9 @@ public:
     /// Notches turned in this frame; positive is away from the user.
     float Wheel() const { return wheel_; }
 
+    /// Whether the mouse pointer shows over the window.
+    bool cursorVisible = true;
+
 private:
     void BeginFrame();
     void Apply(const KeyEvent& event);

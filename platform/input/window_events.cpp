@@ -43,6 +43,7 @@ void OnKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 void PollWindowEvents() {
+    SDL_ShowCursor(Input().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: App().Quit(); break;

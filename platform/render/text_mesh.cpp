@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kGlyphPixels = 48;
 
+float MetresPerPixel(const TextMesh& mesh) {
+    return mesh.fontSize * mesh.characterSize / 10 / kGlyphPixels;
+}
+
 std::string ExpandTabs(std::string_view text, int tabSize) {
     std::string expanded;
     for (const char character : text)
@@ -31,6 +35,11 @@ void TextMesh::ListFields(Fields& fields) {
     fields("faceCamera", faceCamera);
 }
 
+Vec2 TextMesh::WorldSize() const {
+    const Vec2 pixels = Service<Font>().Measure(ExpandTabs(text, tabSize), {.size = kGlyphPixels, .bold = bold}, 0);
+    return pixels * Vec2(glm::abs(Object().Scale())) * MetresPerPixel(*this);
+}
+
 void TextMesh::AddSprites(const Viewpoint& viewpoint, std::vector<SpriteBatch>& batches) const {
     Font& font = Service<Font>();
     const std::string shown = ExpandTabs(text, tabSize);
@@ -38,7 +47,7 @@ void TextMesh::AddSprites(const Viewpoint& viewpoint, std::vector<SpriteBatch>& 
     const Vec2 block = font.Measure(shown, style, 0);
     const Vec2 origin = block * AnchorShare(anchor);
     const Mat4 pixelsToWorld = Compose(Object().Position(), faceCamera ? viewpoint.rotation : Object().Rotation(),
-                                       Object().Scale() * Vec3(1, -1, 1) * (fontSize * characterSize / 10 / kGlyphPixels));
+                                       Object().Scale() * Vec3(1, -1, 1) * MetresPerPixel(*this));
 
     const std::size_t firstBatch = batches.size();
     for (const PlacedGlyph& glyph : font.Place(shown, style, block)) {

@@ -24,6 +24,9 @@ public:
     /// Turns the text towards each camera.
     bool faceCamera = false;
 
+    /// The width and the height of the block of text, in metres.
+    Vec2 WorldSize() const;
+
     void ListFields(Fields& fields) override;
     void AddSprites(const Viewpoint& viewpoint, std::vector<SpriteBatch>& batches) const override;
 };

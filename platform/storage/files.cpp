@@ -30,6 +30,11 @@ void Put(const fs::path& file, const char* mode, std::string_view bytes, const f
     if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + name.string());
 }
 
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? home : ".";
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -65,8 +70,23 @@ void AppendToFile(const fs::path& file, std::string_view bytes) {
 fs::path DataFolder() {
     if (const fs::path& chosen = App().Options().dataFolder; !chosen.empty()) return chosen;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "orvane";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/orvane";
+    return HomeFolder() / ".local/share/orvane";
+}
+
+fs::path DesktopFolder() {
+    constexpr std::string_view kEntry = "\nXDG_DESKTOP_DIR=\"";
+    constexpr std::string_view kInHome = "$HOME/";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const fs::path list = (config && *config == '/' ? config : HomeFolder() / ".config") / "user-dirs.dirs";
+    const std::string entries = '\n' + ReadFile(list).value_or("");
+
+    if (const std::size_t entry = entries.rfind(kEntry); entry != std::string::npos) {
+        std::string_view folder = std::string_view(entries).substr(entry + kEntry.size());
+        folder = folder.substr(0, folder.find('"'));
+        if (folder.starts_with(kInHome)) return HomeFolder() / folder.substr(kInHome.size());
+        if (folder.starts_with('/')) return folder;
+    }
+    return HomeFolder() / "Desktop";
 }
 
 }  // namespace orvane

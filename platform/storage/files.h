@@ -19,4 +19,7 @@ void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 /// Where settings and caches persist: `--data-dir`, or the user's own by XDG. It may not exist yet.
 std::filesystem::path DataFolder();
 
+/// The user's desktop, by XDG. It may not exist yet.
+std::filesystem::path DesktopFolder();
+
 }  // namespace orvane

@@ -26,6 +26,10 @@ void OrvaneCustomFile::ListFields(Fields& fields) {
     fields("DataOverlayPathName", DataOverlayPathName);
     fields("_dataOverlayPathName", DataOverlayPathName);
     fields("defaultDatapointTemplate", defaultDatapointTemplate);
+    fields("scaleMultiplyer", scaleMultiplyer);
+    fields("scaleAdjustment", scaleAdjustment);
+    fields("importSpecPathName", importSpecPathName);
+    fields("autoFitAreaToData", autoFitAreaToData);
 }
 
 }  // namespace orvane::engine

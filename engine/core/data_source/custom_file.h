@@ -35,6 +35,10 @@ public:
     double scaleMultiplyer = 10;
     double scaleAdjustment = 1;
 
+    /// A data-source file may set these, but they have no effect.
+    std::string importSpecPathName;
+    bool autoFitAreaToData = false;
+
 private:
     mutable std::string fileName_;
 };

@@ -43,7 +43,7 @@ void SceneViewDisplayText::SetTextWrapped(std::string_view text, bool splitOnCha
         const std::size_t start = shown.size();
         shown += piece;
         if (!IsTooWide()) continue;
-        if (start > 0) shown.insert(start, "\n");
+        if (start > 0) shown.insert(start, 1, '\n');
         if (!splitOnChar && IsTooWide()) return SetTextWrapped(source, true, iter + 1);
     }
     shown.erase(shown.find_last_not_of(" \t\r\n") + 1);

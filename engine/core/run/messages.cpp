@@ -1,6 +1,7 @@
 #include "engine/core/run/messages.h"
 
 #include "engine/core/diagnostics/orvane_logger.h"
+#include "engine/core/diagnostics/scene_view_display_text.h"
 #include "engine/core/orvane.h"
 #include "engine/core/run/gui_skin.h"
 #include "platform/data/fields.h"
@@ -35,6 +36,7 @@ void Orvane::PrintMessage(std::string_view message, ConsoleMessageType type, Mes
     if (sinks.includeOrvaneConsole) OutputToOrvaneInspectorConsole(message, type, sinks.clearExistingText);
     if (sinks.includeOnlineLogger) OrvaneLogger::Log(message, true);
     if (sinks.includeGameView) lastScreenMessage = message;
+    if (printToSceneView && sceneViewDisplayText) sceneViewDisplayText->SetTextWrapped(message);
     if (sinks.includePlatformLog) Log(LevelOf(type), fmt::format("Orvane: {}", message));
 }
 
