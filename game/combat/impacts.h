@@ -32,9 +32,9 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
     /// Metres a second.
-    float harmlessSpeed = 7;
+    float harmlessSpeed = 4.5f;
     /// Hit points for each metre a second above that.
-    float damagePerSpeed = 8;
+    float damagePerSpeed = 24;
     /// The share of it that this car takes.
     float own = 1;
 };

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/data/fields.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world/clock.h"
 
@@ -13,6 +14,9 @@ namespace orvane::game {
 namespace {
 
 constexpr float kRestingSpeed = 0.1f;  // m/s
+/// Metres: the girth of its look ahead, and the room that it leaves from its own middle.
+constexpr float kLookAheadRadius = 1.2f;
+constexpr float kParkingGap = 2.5f;
 
 }  // namespace
 
@@ -33,8 +37,20 @@ void PoliceCar::Update() {
     const float distance = glm::distance(Object().Position(), Target->Position());
     if (distance != TargetDistance) ReachedOnce = distance < TargetDistance;
     if (ReachedOnce && StandsStill()) LetManOut();
-    if (navAgent) navAgent->SetDestination(Target->Position());
+    if (navAgent) Chase();
     previousPosition_ = Object().Position();
+}
+
+void PoliceCar::Chase() const {
+    // Parked cars have no agents to steer round, so at the scene it pulls up behind them.
+    const float brakingDistance = SqrLength(navAgent->Velocity()) / (2 * navAgent->acceleration);
+    const Ray ahead{Object().Position() + kUp * kLookAheadRadius, Object().Forward()};
+    const auto isParked = [](const Collider& car) { return !car.Object().GetComponent<NavAgent>(); };
+    if (ReachedOnce &&
+        SphereCast(ahead, kLookAheadRadius, kParkingGap + brakingDistance, LayerMask::Of(Object().Layer()), isParked))
+        navAgent->ResetPath();
+    else
+        navAgent->SetDestination(Target->Position());
 }
 
 bool PoliceCar::StandsStill() const {

@@ -36,6 +36,7 @@ public:
 
 private:
     bool StandsStill() const;
+    void Chase() const;
     void LetManOut();
     void Retire();
 

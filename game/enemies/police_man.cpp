@@ -36,7 +36,7 @@ void PoliceManAI::Die() {
     if (std::exchange(dead, true)) return;
     shoot = false;
     ThisAnim->SetBool("dead", true);
-    if (navAgent) navAgent->SetEnabled(false);
+    DropOut(Object());
     Invoke(kLieSeconds, [this] { DeadNDisappear(); });
 }
 

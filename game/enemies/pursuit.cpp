@@ -5,6 +5,7 @@
 #include "game/level/heading.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace orvane::game {
@@ -20,6 +21,11 @@ void WalkFacing(SceneObject& walker, const SceneObject* target, const NavAgent* 
     if (target) EaseToHeading(walker, Heading(target->Position() - walker.Position()));
     const float heading = Heading(walker.Forward());
     animator.SetFloat("yaw", DeltaAngle(std::exchange(previousHeading, heading), heading));
+}
+
+void DropOut(const SceneObject& body) {
+    if (NavAgent* agent = body.GetComponent<NavAgent>()) agent->SetEnabled(false);
+    if (Collider* collider = body.GetComponent<Collider>()) collider->SetEnabled(false);
 }
 
 void SinkAndRemove(SceneObject& body, LayerMask ghostLayers) {

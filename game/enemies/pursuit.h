@@ -20,6 +20,9 @@ namespace orvane::game {
 void WalkFacing(SceneObject& walker, const SceneObject* target, const NavAgent* agent, Animator& animator,
                 float& previousHeading);
 
+/// Takes the fallen out of the chase, and out of the way of shots and of the player.
+void DropOut(const SceneObject& body);
+
 /// Lets a body fall through the ground, on the first of `ghostLayers`, and destroys it soon after.
 void SinkAndRemove(SceneObject& body, LayerMask ghostLayers);
 

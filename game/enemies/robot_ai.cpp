@@ -59,7 +59,7 @@ void RobotAI::TransformationComplete() {
 
 void RobotAI::Die() {
     if (std::exchange(dead, true)) return;
-    if (navAgent) navAgent->SetEnabled(false);
+    DropOut(Object());
     if (TransformState == TransformStates::robot) {
         HumanoidAI->RequireComponent<game::HumanoidAI>().shoot = false;
         HumanoidAIAnim->SetBool("dead", true);

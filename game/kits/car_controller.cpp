@@ -1,6 +1,8 @@
 #include "game/kits/car_controller.h"
 
+#include "game/combat/damage_manager.h"
 #include "game/kits/traffic_car.h"
+#include "game/level/tags.h"
 #include "platform/audio/audio.h"
 #include "platform/data/fields.h"
 #include "platform/input/controls.h"
@@ -22,6 +24,8 @@ constexpr float kSteeringAtSpeed = 0.25f;
 /// The car is turned back onto its wheels when it leans more than this, or flies.
 constexpr float kMostLeanDegrees = 50;
 constexpr float kRightingRate = 3;
+/// Metres a second from which the police no longer stand in its way.
+constexpr float kRammingSpeed = 4;
 constexpr float kIdleVolume = 0.35f;
 
 }  // namespace
@@ -75,6 +79,13 @@ void CarController::FixedUpdate() {
 
 void CarController::OnTriggerEnter(Collider& other) {
     if (auto* car = other.Object().GetComponent<TrafficCar>()) car->StopDriving();
+    if (glm::length(body_->Velocity()) < kRammingSpeed) return;
+    const SceneObject& hit = other.Object();
+    if (hit.Tag() == tags::kPoliceCar) hit.RequireComponent<Rigidbody>().SetKinematic(false);
+    if (hit.Tag() == tags::kPoliceMan) {
+        auto& man = hit.RequireComponent<DamageManager>();
+        man.ApplyDamage(man.HP);
+    }
 }
 
 }  // namespace orvane::game

@@ -41,6 +41,7 @@ Vec2 SceneDrag() {
 void CameraFraming::ListFields(Fields& fields) {
     fields("distance", distance);
     fields("height", height);
+    fields("side", side);
     fields("chase", chase);
 }
 
@@ -76,7 +77,8 @@ void FreeLookCam::LateUpdate() {
     if (DeltaTime() > 0) Turn(heading, framing.chase);
 
     // The focus trails the target, but never round a corner or through a ceiling.
-    const Vec3 toFocus = Lerp(focus_, anchor + kUp * framing.height, Easing(kFollowRate)) - anchor;
+    const Vec3 offset = Euler({0, yaw_, 0}) * Vec3(framing.side, framing.height, 0);
+    const Vec3 toFocus = Lerp(focus_, anchor + offset, Easing(kFollowRate)) - anchor;
     focus_ = anchor + Normalized(toFocus) * ClearDistance({anchor, toFocus}, glm::length(toFocus));
 
     const Quat rotation = Euler({pitch_, yaw_, 0});

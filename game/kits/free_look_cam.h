@@ -13,6 +13,8 @@ public:
     float distance = 14;
     /// Of the point that is looked at, above the target.
     float height = 1.5f;
+    /// How far to the right of the target it looks, so that the target does not hide what lies ahead.
+    float side = 0;
     /// How eagerly the camera swings in behind the object when the player is not turning it, per second; 0 for never.
     float chase = 0;
 };

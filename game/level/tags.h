@@ -4,10 +4,10 @@
 
 namespace orvane::game::tags {
 
-inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kParticle = "Particle";
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kPoliceCar = "PoliceCar";
+inline constexpr std::string_view kPoliceMan = "PoliceMan";
 inline constexpr std::string_view kRoad = "road";
 inline constexpr std::string_view kTrafficCar = "TrafficCar";
 

@@ -181,7 +181,7 @@ void Animator::Enter(Layer& layer, const AnimatorState& state, float fadeSeconds
 void Animator::Step() {
     if (!IsActiveAndEnabled() || !Bind()) return;
 
-    std::vector<std::string_view> events;
+    std::vector<const AnimatorEvent*> events;
     std::vector<JointPose> pose(bound_->joints.size());
     // Every layer gets to see a trigger, also one that a lower layer has just used.
     const std::vector<float> parameters = parameters_;
@@ -193,13 +193,14 @@ void Animator::Step() {
     rig_->Apply(pose);
 
     // Last, since what is called from here on may disable this animator or give it another controller.
-    const std::shared_ptr<const AnimatorController> ownerOfEventNames = bound_;
+    const std::shared_ptr<const AnimatorController> ownerOfEvents = bound_;
     for (AnimatorListener* listener : Object().GetComponents<AnimatorListener>()) {
         if (!dynamic_cast<Component&>(*listener).IsActiveAndEnabled()) continue;
         listener->OnAnimatorMove();
         listener->OnAnimatorIK();
     }
-    for (const std::string_view event : events) SendMessage(Object(), event);
+    for (const AnimatorEvent* event : events)
+        if (AllHold(event->conditions, parameters)) SendMessage(Object(), event->operation, event->argument);
 }
 
 void Animator::TakeTransition(std::size_t layer, const std::vector<float>& parameters) {
@@ -209,8 +210,8 @@ void Animator::TakeTransition(std::size_t layer, const std::vector<float>& param
         for (const AnimatorTransition& transition : *transitions) {
             const AnimatorState& next = machine.states[transition.to];
             if (transitions == &machine.fromAnyState && &next == current.state) continue;
-            if (!transition.IsOpen(current.time, parameters)) continue;
-            for (const AnimatorTransition::Condition& condition : transition.conditions)
+            if (current.time < transition.after || !AllHold(transition.conditions, parameters)) continue;
+            for (const AnimatorCondition& condition : transition.conditions)
                 if (bound_->parameters[condition.parameter].isTrigger) parameters_[condition.parameter] = 0;
             Enter(layers_[layer], next, transition.fadeSeconds);
             return;
@@ -218,7 +219,7 @@ void Animator::TakeTransition(std::size_t layer, const std::vector<float>& param
     }
 }
 
-void Animator::Advance(Layer& layer, float seconds, std::vector<std::string_view>& events) {
+void Animator::Advance(Layer& layer, float seconds, std::vector<const AnimatorEvent*>& events) {
     const float before = layer.back().time;
     for (Playback& playback : layer) {
         playback.state->Weigh(parameters_, playback.weights);
@@ -226,8 +227,8 @@ void Animator::Advance(Layer& layer, float seconds, std::vector<std::string_view
         playback.age += std::abs(seconds);
     }
     const Playback& current = layer.back();
-    for (const AnimatorState::TimedEvent& event : current.state->events)
-        if (PassesMoment(before, current.time, event.time, current.state->Loops())) events.push_back(event.operation);
+    for (const AnimatorEvent& event : current.state->events)
+        if (PassesMoment(before, current.time, event.time, current.state->Loops())) events.push_back(&event);
 
     // Whatever lies under a state that has faded in can no longer be seen.
     const auto opaque = std::find_if(layer.rbegin(), layer.rend(), [](const Playback& p) { return p.Presence() >= 1; });

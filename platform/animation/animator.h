@@ -12,6 +12,7 @@ namespace orvane {
 
 class AnimatorController;
 class Rig;
+struct AnimatorEvent;
 struct AnimatorState;
 struct JointPose;
 
@@ -96,7 +97,7 @@ private:
 
     void Step();
     void TakeTransition(std::size_t layer, const std::vector<float>& parameters);
-    void Advance(Layer& layer, float seconds, std::vector<std::string_view>& events);
+    void Advance(Layer& layer, float seconds, std::vector<const AnimatorEvent*>& events);
     void ApplyLayer(const Layer& layer, std::vector<JointPose>& pose) const;
 
     std::shared_ptr<const AnimatorController> bound_;

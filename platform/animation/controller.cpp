@@ -6,18 +6,19 @@
 
 namespace orvane {
 
-bool AnimatorTransition::IsOpen(float normalizedTime, std::span<const float> parameters) const {
-    const auto holds = [&](const Condition& condition) {
+bool AllHold(std::span<const AnimatorCondition> conditions, std::span<const float> parameters) {
+    using enum AnimatorCondition::Test;
+    const auto holds = [&](const AnimatorCondition& condition) {
         const float value = parameters[condition.parameter];
         switch (condition.test) {
-            case Condition::Test::Equal: return value == condition.value;
-            case Condition::Test::NotEqual: return value != condition.value;
-            case Condition::Test::Less: return value < condition.value;
-            case Condition::Test::Greater: return value > condition.value;
+            case Equal: return value == condition.value;
+            case NotEqual: return value != condition.value;
+            case Less: return value < condition.value;
+            case Greater: return value > condition.value;
         }
         return false;
     };
-    return normalizedTime >= after && std::all_of(conditions.begin(), conditions.end(), holds);
+    return std::all_of(conditions.begin(), conditions.end(), holds);
 }
 
 float AnimatorMotion::ClipTime(float normalizedTime) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/animation/clip.h"
+#include "platform/world/operations.h"
 
 namespace orvane {
 
@@ -17,22 +18,29 @@ struct AnimatorParameter {
     bool isTrigger = false;
 };
 
+struct AnimatorCondition {
+    enum class Test { Equal, NotEqual, Less, Greater };
+
+    std::size_t parameter = 0;
+    Test test = Test::NotEqual;
+    float value = 0;
+};
+
+bool AllHold(std::span<const AnimatorCondition> conditions, std::span<const float> parameters);
+
+struct AnimatorEvent {
+    float time = 0;  ///< Normalised.
+    std::string operation;
+    Argument argument;
+    std::vector<AnimatorCondition> conditions;
+};
+
 struct AnimatorTransition {
-    struct Condition {
-        enum class Test { Equal, NotEqual, Less, Greater };
-
-        std::size_t parameter = 0;
-        Test test = Test::NotEqual;
-        float value = 0;
-    };
-
     std::size_t to = 0;
-    std::vector<Condition> conditions;
+    std::vector<AnimatorCondition> conditions;
     /// The normalised time that the state must have reached.
     float after = 0;
     float fadeSeconds = 0.15f;
-
-    bool IsOpen(float normalizedTime, std::span<const float> parameters) const;
 };
 
 /// One clip of a state.
@@ -51,17 +59,12 @@ struct AnimatorMotion {
 };
 
 struct AnimatorState {
-    struct TimedEvent {
-        std::string operation;
-        float time = 0;
-    };
-
     std::string name;
     /// None for a state that leaves the pose to the layers below.
     std::vector<AnimatorMotion> motions;
     /// Up to two.
     std::vector<std::size_t> blendParameters;
-    std::vector<TimedEvent> events;
+    std::vector<AnimatorEvent> events;
     std::vector<AnimatorTransition> transitions;
 
     bool Loops() const { return !motions.empty() && motions.front().clip->loop; }

@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-using Condition = AnimatorTransition::Condition;
+using Condition = AnimatorCondition;
 
 /// The items of a list that may be left out.
 std::vector<DataNode> OptionalItems(const DataNode& node, std::string_view key) {
@@ -48,10 +48,7 @@ private:
             state.blendParameters.push_back(Parameter(item.AsText(), item));
         if (state.blendParameters.size() > 2) node["blend"].Fail("at most two parameters can blend");
 
-        for (const DataNode& item : OptionalItems(node, "events")) {
-            Fields().Read(item, {"at", "call"});
-            state.events.push_back({item["call"].AsText(), ReadAs<float>(item["at"])});
-        }
+        for (const DataNode& item : OptionalItems(node, "events")) state.events.push_back(ReadEvent(item));
         for (const DataNode& item : OptionalItems(node, "transitions"))
             state.transitions.push_back(ReadTransition(item));
     }
@@ -70,6 +67,15 @@ private:
             if (motion.joints.back() == joints.size()) joints.push_back(track.joint);
         }
         return motion;
+    }
+
+    AnimatorEvent ReadEvent(const DataNode& node) const {
+        AnimatorEvent event{.time = ReadAs<float>(node["at"]), .operation = node["call"].AsText()};
+        Fields fields;
+        fields("argument", event.argument);
+        fields.Read(node, {"at", "call", "when"});
+        for (const DataNode& item : OptionalItems(node, "when")) event.conditions.push_back(ReadCondition(item));
+        return event;
     }
 
     AnimatorTransition ReadTransition(const DataNode& node) const {

@@ -148,6 +148,7 @@ void AudioSource::ListFields(Fields& fields) {
 
 void AudioSource::ListOperations(Operations& operations) {
     operations("Play", [this] { Play(); });
+    operations("PlayOneShot", [this](const Argument& path) { PlayOneShot(LoadResource<AudioClip>(path.text)); });
     operations("Stop", [this] { Stop(); });
 }
 
