@@ -54,7 +54,7 @@ Display::Device& Display::Start() {
     return *device_;
 }
 
-void Display::Compose(bool onWindow) {
+void Display::Compose(bool onWindow, Quality quality) {
     OverlayList& overlay = Service<OverlayList>();
     overlay = {.recording = true};
     OnOverlay.Raise();
@@ -71,20 +71,20 @@ void Display::Compose(bool onWindow) {
     }
     Device& device = Start();
     const glm::ivec2 size(width_, height_);
-    stats_ = device.renderer.Draw(shots, overlay, onWindow ? 0 : device.Canvas(size).framebuffer.Id(), size);
+    stats_ = device.renderer.Draw(shots, overlay, onWindow ? 0 : device.Canvas(size).framebuffer.Id(), size, quality);
     overlay.batches.clear();
 }
 
 void Display::DrawFrame() {
-    Compose(HasWindow());
+    Compose(HasWindow(), Start().context.IsSoftware() ? Quality::Fast : Quality::Fine);
     if (HasWindow())
         device_->context.Present();
     else
         glFinish();
 }
 
-Image Display::Capture() {
-    Compose(false);
+Image Display::Capture(Quality quality) {
+    Compose(false, quality);
     return device_->canvas->Read();
 }
 
@@ -92,7 +92,7 @@ Image Display::Capture(const Camera& camera, int width, int height) {
     Device& device = Start();
     const gl::ColorTarget& canvas = device.Canvas({width, height});
     const gl::FrameRenderer::Shot shot{&camera, {0, 0, 1, 1}};
-    stats_ = device.renderer.Draw({&shot, 1}, {}, canvas.framebuffer.Id(), canvas.size);
+    stats_ = device.renderer.Draw({&shot, 1}, {}, canvas.framebuffer.Id(), canvas.size, Quality::Fine);
     return canvas.Read();
 }
 

@@ -11,6 +11,11 @@ namespace orvane {
 
 class Camera;
 
+enum class Quality {
+    Fast,  ///< Edges are smoothed afterwards. For a GL that runs on the CPU.
+    Fine,  ///< Multisampling and soft shadows.
+};
+
 /// What the last frame cost.
 struct FrameStats {
     int drawCalls = 0;
@@ -39,10 +44,10 @@ public:
     void OpenWindow(const std::string& title);
     bool HasWindow() const;
 
-    /// Draws the cameras and the overlay, and shows the result if there is a window.
+    /// Draws the cameras and the overlay, as finely as the GL can afford, and shows the result if there is a window.
     void DrawFrame();
     /// Draws a frame and gives its pixels.
-    Image Capture();
+    Image Capture(Quality quality = Quality::Fine);
     /// One camera's view, without the overlay.
     Image Capture(const Camera& camera, int width, int height);
 
@@ -55,7 +60,7 @@ private:
     struct Device;
 
     Device& Start();
-    void Compose(bool onWindow);
+    void Compose(bool onWindow, Quality quality);
 
     int width_;
     int height_;

@@ -75,8 +75,7 @@ void BakedBatch::Remove(int member) {
 
 void BakedBatch::AddTo(DrawList& list, const CullView& view) const {
     for (const Group& group : groups_)
-        if (group.living > 0 && view.layers.Contains(group.layer) &&
-            (group.castsShadows || view.subjects == CullView::Subjects::Everything))
+        if (group.living > 0 && view.Takes(group.layer, true, group.castsShadows))
             list.AddBaked(*group.geometry, group.coat);
 }
 

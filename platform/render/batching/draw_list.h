@@ -12,7 +12,7 @@ namespace orvane {
 
 /// What one pass over the scene looks for.
 struct CullView {
-    enum class Subjects { Everything, StillCasters, MovingCasters };
+    enum class Subjects { Everything, Still, StillCasters, MovingCasters };
 
     Frustum frustum;
     LayerMask layers;
@@ -22,6 +22,12 @@ struct CullView {
     float leastSize = 0;
     float leastSizePerMetre = 0;
 
+    bool Takes(int layer, bool still, bool castsShadows) const {
+        if (!layers.Contains(layer)) return false;
+        if (subjects == Subjects::Everything) return true;
+        if (subjects == Subjects::Still) return still;
+        return castsShadows && still == (subjects == Subjects::StillCasters);
+    }
     float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
     float LeastSizeAt(float distance) const { return leastSize + leastSizePerMetre * distance; }
 };

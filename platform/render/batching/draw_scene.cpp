@@ -4,16 +4,17 @@
 #include <unordered_map>
 
 #include "platform/render/renderer_list.h"
-#include "platform/world/service.h"
+#include "platform/world/application.h"
 
 namespace orvane {
 
 namespace {
 
-/// Settling redraws shadow maps, so it waits for this many objects, or for one of this size.
-constexpr std::size_t kSettleCount = 300;
-constexpr float kSettleMetres = 25;
-constexpr int kMaxDisturbances = 8;
+/// Settling redraws the maps of shadows, so it waits until things of so many square metres have come to rest.
+constexpr double kSettleArea = 400;
+/// What has moved counts as still after so many drawn frames, doubled for each time that this proved wrong.
+constexpr long long kRestFrames = 600;
+constexpr int kMaxDisturbances = 16;
 
 /// A mesh whose copies would add up to more vertices than this is instanced, unless it is tiny.
 constexpr long long kInstancedVertices = 20'000;
@@ -21,6 +22,10 @@ constexpr int kTinyVertices = 32;
 
 float DiagonalOf(const Bounds& bounds) {
     return glm::length(bounds.max - bounds.min);
+}
+
+double RoughAreaOf(const Bounds& bounds) {
+    return SqrLength(bounds.Size()) / 4 + 1e-3;
 }
 
 }  // namespace
@@ -32,16 +37,16 @@ void DrawScene::Update() {
     for (const int slot : list.TakeChanged()) Refresh(slot);
 
     std::vector<Entry*> rested;
-    bool anyLarge = false;
+    double restedArea = 0;
     for (int slot = 0; slot < list.SlotCount(); ++slot) {
         Entry& entry = entries_[slot];
         if (!entry.mesh) continue;
         if (entry.mesh->Revision() != entry.meshRevision) Refresh(slot);
         if (entry.still || entry.restedAt > frame_ || entry.bounds.IsEmpty()) continue;
         rested.push_back(&entry);
-        anyLarge = anyLarge || DiagonalOf(entry.bounds) > kSettleMetres;
+        restedArea += RoughAreaOf(entry.bounds);
     }
-    if (!anyLarge && rested.size() < kSettleCount) rested.clear();
+    if (restedArea < kSettleArea) rested.clear();
     if (!rested.empty() || std::ranges::any_of(batches_, &BakedBatch::IsMostlyGone)) Settle(rested);
     Survey();
     meshes_.DropUnused();
@@ -78,21 +83,18 @@ void DrawScene::Refresh(int slot) {
 void DrawScene::Disturb(Entry& entry) {
     if (entry.batch) std::exchange(entry.batch, nullptr)->Remove(entry.member);
     if (std::exchange(entry.still, false)) {
-        NoteStillChange(entry);
+        stillChange_ += RoughAreaOf(entry.bounds);
         entry.disturbances = std::min(entry.disturbances + 1, kMaxDisturbances);
     }
-    entry.restedAt = frame_ + (4LL << 3 * entry.disturbances);
-}
-
-void DrawScene::NoteStillChange(const Entry& entry) {
-    if (entry.castsShadows) stillChange_ += SqrLength(entry.bounds.Size()) / 4 + 1e-3;
+    // Whatever is put in place while a scene loads is most likely there to stay.
+    entry.restedAt = App().IsLoading() ? frame_ : frame_ + (kRestFrames << entry.disturbances);
 }
 
 void DrawScene::Settle(const std::vector<Entry*>& rested) {
     std::unordered_map<const Mesh*, long long> copies;
     for (Entry* entry : rested) {
         entry->still = true;
-        NoteStillChange(*entry);
+        stillChange_ += RoughAreaOf(entry->bounds);
         ++copies[entry->mesh];
     }
     std::vector<Entry*> baking;
@@ -142,15 +144,12 @@ void DrawScene::Survey() {
 }
 
 std::vector<DrawList::Call> DrawScene::Collect(const CullView& view) {
-    using enum CullView::Subjects;
     DrawList list(view);
-    if (view.subjects != MovingCasters)
-        for (const auto& batch : batches_) batch->AddTo(list, view);
+    for (const auto& batch : batches_) batch->AddTo(list, view);
 
     for (const Entry* entry : unbaked_) {
-        if (view.subjects != Everything && (!entry->castsShadows || entry->still != (view.subjects == StillCasters)))
+        if (!view.Takes(entry->layer, entry->still, entry->castsShadows) || !view.frustum.Touches(entry->bounds))
             continue;
-        if (!view.layers.Contains(entry->layer) || !view.frustum.Touches(entry->bounds)) continue;
         const float distance = view.DistanceTo(entry->bounds);
         const float leastSize = view.LeastSizeAt(distance);
         if (DiagonalOf(entry->bounds) <= leastSize) continue;

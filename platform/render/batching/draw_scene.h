@@ -18,8 +18,10 @@ public:
     /// Around everything that casts a shadow, and around everything that stands still.
     const Bounds& CasterBounds() const { return casterBounds_; }
     const Bounds& StillBounds() const { return stillBounds_; }
-    /// Grows whenever a still caster comes or goes, by about its area in square metres.
+    /// Grows whenever a still thing comes or goes, by about its area in square metres.
     double StillChange() const { return stillChange_; }
+    /// Whether a map of the whole scene, drawn at that reading, is worth drawing again.
+    bool HasChangedMuchSince(double stillChange) const { return stillChange_ - stillChange > 150; }
 
 private:
     struct Entry : Drawable {
@@ -40,7 +42,6 @@ private:
 
     void Refresh(int slot);
     void Disturb(Entry& entry);
-    void NoteStillChange(const Entry& entry);
     void Settle(const std::vector<Entry*>& rested);
     /// Breaks up the batches that are not worth keeping beside a new one, and gives their members.
     std::vector<Entry*> Dissolve(long long newTriangles);

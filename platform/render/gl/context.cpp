@@ -9,6 +9,8 @@ namespace orvane::gl {
 
 namespace {
 
+constexpr float kAnisotropy = 8;
+
 [[noreturn]] void FailVideo(const std::string& action) {
     throw std::runtime_error("cannot " + action + ": " + SDL_GetError());
 }
@@ -56,6 +58,7 @@ Context::Context(const std::optional<std::string>& title, int width, int height)
     if (hasWindow_) SDL_GL_SetSwapInterval(1);
 
     software_ = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    if (!software_ && SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic")) anisotropy_ = kAnisotropy;
     multiDraw_ = FindExtension<decltype(multiDraw_)>("GL_EXT_multi_draw_arrays", "glMultiDrawElementsEXT");
     if (const auto clipControl = FindExtension<void (*)(GLenum, GLenum)>("GL_EXT_clip_control", "glClipControlEXT")) {
         clipControl(GL_LOWER_LEFT_EXT, GL_ZERO_TO_ONE_EXT);

@@ -25,6 +25,9 @@ public:
     /// True when clip-space depth runs from 0 to w, as our projections have it; else shaders must stretch it from -w.
     bool HasUnitDepth() const { return unitDepth_; }
 
+    /// How many samples a slanting texture may get; 1 where more cannot be had or afforded.
+    float Anisotropy() const { return anisotropy_; }
+
     /// Draws several runs of 32-bit indices and gives the number of calls that it took.
     int DrawRanges(std::span<const GLsizei> counts, const void* const* offsets) const;
 
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     bool software_ = false;
     bool unitDepth_ = false;
+    float anisotropy_ = 1;
     void (*multiDraw_)(GLenum, const GLsizei*, GLenum, const void* const*, GLsizei) = nullptr;
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 /// A piece that would cover less than a square of this side is not drawn.
 constexpr float kLeastPixels = 1.2f;
-constexpr int kSamples = 4;
 
 Viewpoint ViewpointOf(const Camera& camera) {
     return {camera.Object().Position(), camera.Object().Rotation()};
@@ -29,13 +28,10 @@ CullView CullViewOf(const Camera& camera, glm::ivec2 pixels) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const Context& context)
-    : samples_(context.IsSoftware() ? 1 : kSamples), painter_(context) {}
-
 FrameStats FrameRenderer::Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer,
-                               glm::ivec2 size) {
-    painter_.BeginFrame();
-    if (!shots.empty()) DrawShots(shots, size);
+                               glm::ivec2 size, Quality quality) {
+    painter_.BeginFrame(quality);
+    if (!shots.empty()) DrawShots(shots, size, quality);
 
     glViewport(0, 0, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -43,19 +39,23 @@ FrameStats FrameRenderer::Draw(std::span<const Shot> shots, const OverlayList& o
         Painter::Clear(kBlack);
     } else {
         BindToUnit(kOcclusionUnit, target_->Occlusion().texture);
-        painter_.DrawFilter(target_->IsMultisampled() ? ProgramKind::Finish : ProgramKind::SmoothFinish, target_->Colors(), size);
+        painter_.DrawFilter(ProgramKind::Finish, target_->Picture().texture, Vec4(size, 0, 0));
     }
     painter_.DrawOverlay(overlay, size);
     return painter_.Stats();
 }
 
-void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size) {
+void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size, Quality quality) {
     scene_.Update();
     const Sun sun = FindSun();
     const Camera& first = *shots.front().camera;
-    if (sun.shadows) shadows_.Update(scene_, painter_, sun.rotation, ViewpointOf(first), first.cullingMask);
+    const Viewpoint viewpoint = ViewpointOf(first);
+    skyline_.Update(scene_, painter_, first.cullingMask);
+    if (sun.shadows)
+        shadows_.Update(scene_, painter_,
+                        {sun.rotation, first.cullingMask, viewpoint, skyline_.HeightAbove(viewpoint.position)});
 
-    if (!target_ || target_->Size() != size) target_.emplace(size, samples_);
+    if (!target_ || !target_->Suits(size, quality)) target_.emplace(size, quality);
     target_->Bind();
     Painter::Clear(kBlack);
     for (const Shot& shot : shots) DrawShot(shot, sun);
@@ -63,7 +63,9 @@ void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size) {
 
     target_->Resolve();
     target_->Occlusion().Bind();
-    painter_.DrawFilter(ProgramKind::Occlusion, target_->Depths(), size);
+    // Depth is about the near plane's distance over a point's, so it tells how large a metre looks there.
+    const float metreByDepth = first.orthographic ? 0 : first.ProjectionMatrix(1)[1][1] / 2 / first.nearClipPlane;
+    painter_.DrawFilter(ProgramKind::Occlusion, target_->Depths(), Vec4(size, metreByDepth, 0));
 }
 
 void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {
@@ -77,6 +79,7 @@ void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {
     Painter::Clear(camera.clear == CameraClear::SolidColor ? std::optional(camera.backgroundColor) : std::nullopt);
 
     ViewUniforms view = DescribeView(camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y), sun);
+    skyline_.Apply(view);
     shadows_.Apply(view, sun.shadows);
     painter_.SetView(view);
 

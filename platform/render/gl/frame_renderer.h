@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/lighting.h"
 #include "platform/render/gl/shadow_maps.h"
+#include "platform/render/gl/skyline_map.h"
 #include "platform/render/gl/targets.h"
 
 namespace orvane::gl {
@@ -14,19 +15,20 @@ public:
         Rect viewport;  ///< 0..1 from the bottom left.
     };
 
-    explicit FrameRenderer(const Context& context);
+    explicit FrameRenderer(const Context& context) : painter_(context) {}
 
     /// The shadows are those that suit the first shot.
-    FrameStats Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer, glm::ivec2 size);
+    FrameStats Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer, glm::ivec2 size,
+                    Quality quality);
 
 private:
-    void DrawShots(std::span<const Shot> shots, glm::ivec2 size);
+    void DrawShots(std::span<const Shot> shots, glm::ivec2 size, Quality quality);
     void DrawShot(const Shot& shot, const Sun& sun);
     void DrawSprites(const Camera& camera);
 
-    int samples_;
     Painter painter_;
     DrawScene scene_;
+    SkylineMap skyline_;
     ShadowMaps shadows_;
     std::optional<SceneTarget> target_;
 };

@@ -15,6 +15,9 @@ namespace {
 /// From the south-west, well up.
 constexpr Vec3 kAfternoonSun{41, 52, 0};
 
+/// With the sky's light, a sun of intensity 1 shows the ground in about its own colour.
+constexpr float kSunStrength = 1.12f;
+
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
@@ -52,8 +55,9 @@ void DescribePointLights(ViewUniforms& view) {
 Sun FindSun() {
     for (const Light* light : ActiveList<Light>::All())
         if (light->type == LightType::Directional)
-            return {light->Object().Rotation(), LinearLight(light->color, light->intensity), light->shadows};
-    return {Euler(kAfternoonSun), LinearLight(Light().color), true};
+            return {light->Object().Rotation(), LinearLight(light->color, light->intensity * kSunStrength),
+                    light->shadows};
+    return {Euler(kAfternoonSun), LinearLight(Light().color, kSunStrength), true};
 }
 
 ViewUniforms DescribeView(const Camera& camera, float aspect, const Sun& sun) {

@@ -11,6 +11,7 @@ enum FlatAttribute : GLuint { kFlatPosition, kFlatUv, kFlatColor, kFlatInBox, kF
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
 ProgramKind ProgramFor(const Material& material, Painter::Output output) {
+    if (output == Painter::Output::Height) return ProgramKind::Height;
     const bool cutout = material.mainTexture && material.blend == BlendMode::Cutout;
     if (output == Painter::Output::DepthOnly) return cutout ? ProgramKind::CutoutDepth : ProgramKind::Depth;
     if (cutout) return ProgramKind::CutoutSurface;
@@ -26,7 +27,8 @@ void SetDepth(bool test, bool write) {
 
 }  // namespace
 
-void Painter::BeginFrame() {
+void Painter::BeginFrame(Quality quality) {
+    programs_.SetQuality(quality);
     stats_ = {};
     textures_.DropUnused();
 }
@@ -48,7 +50,7 @@ void Painter::ApplyMaterial(const Material& material, Output output) {
         SetBlending(material.blend == BlendMode::Additive);
     else
         glDisable(GL_BLEND);
-    if (program == ProgramKind::Depth) return;
+    if (program == ProgramKind::Depth || program == ProgramKind::Height) return;
 
     if (material.mainTexture) textures_.Bind(material.mainTexture);
     const Color color = material.color;
@@ -100,9 +102,9 @@ void Painter::DrawSky() {
     DrawScreenTriangle();
 }
 
-void Painter::DrawFilter(ProgramKind filter, const TextureName& picture, glm::ivec2 size) {
+void Painter::DrawFilter(ProgramKind filter, const TextureName& picture, Vec4 parameters) {
     programs_.Use(filter);
-    programs_.SetMaterial({Vec4(size, 0, 0)});
+    programs_.SetMaterial({parameters});
     glBindTexture(GL_TEXTURE_2D, picture.Id());
     SetDepth(false, false);
     DrawScreenTriangle();

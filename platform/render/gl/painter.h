@@ -15,23 +15,24 @@ namespace orvane::gl {
 /// Turns what a pass has collected into draw calls on the bound framebuffer. Each operation sets the state it needs.
 class Painter {
 public:
-    explicit Painter(const Context& context) : context_(context), programs_(context.HasUnitDepth()) {}
+    explicit Painter(const Context& context)
+        : context_(context), programs_(context.HasUnitDepth()), textures_(context.Anisotropy()) {}
 
-    void BeginFrame();
+    void BeginFrame(Quality quality);
     const FrameStats& Stats() const { return stats_; }
 
     void SetView(const ViewUniforms& view) const { programs_.SetView(view); }
     /// Clears the depth within the scissor, and the colour if one is given.
     static void Clear(std::optional<Color> color);
 
-    enum class Output { Color, DepthOnly };
+    enum class Output { Color, DepthOnly, Height };
     void DrawMeshes(std::span<const DrawList::Call> calls, Output output);
     /// Wherever nothing has been drawn.
     void DrawSky();
     void DrawSprites(std::span<const SpriteBatch> batches);
     void DrawOverlay(const OverlayList& overlay, glm::ivec2 size);
-    /// Runs a program over the whole view that reads a picture of this size.
-    void DrawFilter(ProgramKind filter, const TextureName& picture, glm::ivec2 size);
+    /// Runs a program over the whole view that reads a picture.
+    void DrawFilter(ProgramKind filter, const TextureName& picture, Vec4 parameters);
 
 private:
     void ApplyMaterial(const Material& material, Output output);

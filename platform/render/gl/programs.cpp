@@ -24,12 +24,13 @@ ProgramSource SourceOf(ProgramKind kind) {
             return {kMeshVertex, kSurfaceFragment, "#define LIT\n#define TEXTURED\n#define CUTOUT\n"};
         case ProgramKind::Depth: return {kMeshVertex, kDepthFragment};
         case ProgramKind::CutoutDepth: return {kMeshVertex, kDepthFragment, "#define TEXTURED\n"};
+        case ProgramKind::Height: return {kMeshVertex, kHeightFragment};
         case ProgramKind::Sky: return {kScreenVertex, kSkyFragment};
         case ProgramKind::Flat: return {kFlatVertex, kFlatFragment};
         case ProgramKind::Occlusion: return {kScreenVertex, kOcclusionFragment};
-case ProgramKind::Finish: return {kScreenVertex, kFinishFragment};
-default: return {kScreenVertex, kFinishFragment, "#define SMOOTH\n"};
+        case ProgramKind::Finish: return {kScreenVertex, kFinishFragment};
     }
+    return {};
 }
 
 /// What the compiler has to say about the shader.
@@ -48,13 +49,13 @@ std::string AttachShader(GLuint program, GLenum stage, const std::string& source
 }  // namespace
 
 Programs::~Programs() {
-    for (const Program& program : programs_) glDeleteProgram(program.id);
+    for (const auto& [key, program] : programs_) glDeleteProgram(program.id);
 }
 
 Programs::Program Programs::Link(ProgramKind kind) const {
     const ProgramSource source = SourceOf(kind);
-    const std::string prelude =
-        std::string("#version 300 es\n") + (unitDepth_ ? "#define UNIT_DEPTH\n" : "") + source.defines + kCommon;
+    const std::string prelude = std::string("#version 300 es\n") + (unitDepth_ ? "#define UNIT_DEPTH\n" : "") +
+                                (quality_ == Quality::Fine ? "#define FINE\n" : "") + source.defines + kCommon;
     const GLuint id = glCreateProgram();
     std::string log = AttachShader(id, GL_VERTEX_SHADER, prelude + source.vertex);
     log += AttachShader(id, GL_FRAGMENT_SHADER, prelude + source.fragment);
@@ -69,12 +70,13 @@ Programs::Program Programs::Link(ProgramKind kind) const {
     }
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "uShadows"), kShadowUnit);
+    glUniform1i(glGetUniformLocation(id, "uSkyline"), kSkylineUnit);
     glUniform1i(glGetUniformLocation(id, "uOcclusion"), kOcclusionUnit);
     return {id, glGetUniformLocation(id, "uMaterial")};
 }
 
 void Programs::Use(ProgramKind kind) {
-    Program& program = programs_.at(static_cast<std::size_t>(kind));
+    Program& program = programs_[{kind, quality_}];
     if (program.id == 0) program = Link(kind);
     if (std::exchange(current_, &program) != &program) glUseProgram(program.id);
 }

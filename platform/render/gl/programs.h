@@ -1,15 +1,17 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "platform/math/rotation.h"
+#include "platform/render/display.h"
 #include "platform/render/gl/handles.h"
 
 namespace orvane::gl {
 
 inline constexpr int kMaxPointLights = 4;
 
-enum TextureUnit : GLint { kMainUnit, kShadowUnit, kOcclusionUnit };
+enum TextureUnit : GLint { kMainUnit, kShadowUnit, kSkylineUnit, kOcclusionUnit };
 
 inline void BindToUnit(TextureUnit unit, const TextureName& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -36,8 +38,10 @@ struct ViewUniforms {
     Vec4 sunLight{0};
     Vec4 skyLight{0};
     Vec4 groundLight{0};
-    Vec4 zenith{0};   ///< w is the cloud cover.
-    Vec4 horizon{0};  ///< w is one over the haze distance.
+    Vec4 zenith{0};         ///< w is the cloud cover.
+    Vec4 horizon{0};        ///< w is one over the haze distance.
+    Vec4 skylineOrigin{0};  ///< From the eye; w is 1 when there is a map.
+    Vec4 skylineScale{0};
     CascadeUniforms closeShadows;
     CascadeUniforms wideShadows;
     std::array<Vec4, kMaxPointLights> pointPlaces{};  ///< w is one over the range squared.
@@ -45,7 +49,18 @@ struct ViewUniforms {
     glm::ivec4 pointCount{0};
 };
 
-enum class ProgramKind { Surface, TexturedSurface, CutoutSurface, Depth, CutoutDepth, Sky, Flat, Occlusion, Finish, SmoothFinish, Count };
+enum class ProgramKind {
+    Surface,
+    TexturedSurface,
+    CutoutSurface,
+    Depth,
+    CutoutDepth,
+    Height,
+    Sky,
+    Flat,
+    Occlusion,
+    Finish
+};
 
 /// The shader programs, each compiled on first use.
 class Programs {
@@ -55,6 +70,7 @@ public:
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
 
+    void SetQuality(Quality quality) { quality_ = quality; }
     /// Makes it current.
     void Use(ProgramKind kind);
     /// For the current program: `uMaterial`, four vectors.
@@ -70,7 +86,8 @@ private:
     Program Link(ProgramKind kind) const;
 
     bool unitDepth_;
-    std::array<Program, static_cast<std::size_t>(ProgramKind::Count)> programs_;
+    Quality quality_ = Quality::Fast;
+    std::map<std::pair<ProgramKind, Quality>, Program> programs_;
     const Program* current_ = nullptr;
     Buffer view_;
 };

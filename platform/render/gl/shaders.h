@@ -18,6 +18,7 @@ layout(std140) uniform View {
     vec4 uEye, uRayRight, uRayUp, uRayForward;
     mat4 uToSunSpace;
     vec4 uToSun, uSunLight, uSkyLight, uGroundLight, uZenith, uHorizon;
+    vec4 uSkylineOrigin, uSkylineScale;
     Cascade uClose, uWide;
     vec4 uPointPlaces[4], uPointLights[4];
     ivec4 uPointCount;
@@ -90,6 +91,7 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 uniform sampler2DShadow uShadows;
+uniform sampler2D uSkyline;
 out vec4 oColor;
 
 float Inset(Cascade cascade, vec2 point) {
@@ -103,25 +105,48 @@ float Sunshine(vec3 normal) {
     bool close = Inset(uClose, point.xy) > 0.0;
     vec4 scale = close ? uClose.scale : uWide.scale;
     vec4 offset = close ? uClose.offset : uWide.offset;
-    vec3 place = (point + mat3(uToSunSpace) * normal * (1.3 * scale.w)) * scale.xyz + offset.xyz;
-    float lit = texture(uShadows, vec3(place.xy, place.z + offset.w));
+    vec3 place = (point + mat3(uToSunSpace) * normal * (1.5 * scale.w)) * scale.xyz + offset.xyz;
+    place.z += offset.w;
+#ifdef FINE
+    vec3 away = vec3(0.6 * scale.xy * scale.w, 0.0);
+    vec3 across = away * vec3(-1.0, 1.0, 0.0);
+    float lit = (texture(uShadows, place + away) + texture(uShadows, place - away) +
+                 texture(uShadows, place + across) + texture(uShadows, place - across)) * 0.25;
+#else
+    float lit = texture(uShadows, place);
+#endif
     return close || Inset(uWide, point.xy) > 0.0 ? lit : 1.0;
 }
 
+// The share of the sky that the surroundings hide.
+float Enclosure(vec3 normal) {
+    vec3 place = vFromEye - uSkylineOrigin.xyz;
+    vec2 skyline = texture(uSkyline, (place.xz + normal.xz * 0.7) * uSkylineScale.xz).rg;
+    vec2 below = max(skyline - place.y - 0.15, 0.0) * vec2(0.3, 0.14);
+    return dot(below / (1.0 + below), vec2(0.5, 0.45)) * uSkylineOrigin.w;
+}
+
 void main() {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float range = length(vFromEye);
+    vec3 sight = vFromEye / range;
+    float grazing = 1.0 - abs(dot(sight, normal));
+    grazing *= grazing;
+
     vec4 albedo = vColor;
 #ifdef TEXTURED
-    albedo *= texture(uTexture, vUv, -0.4);
+    // Mipmaps blur what is seen at a slant more than they need to.
+    albedo *= texture(uTexture, vUv, -0.3 - 1.1 * grazing);
 #endif
 #ifdef CUTOUT
     if (albedo.a < 0.5) discard;
 #endif
-    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float facing = max(dot(normal, uToSun.xyz), 0.0);
     vec3 sun = uSunLight.rgb * Sunshine(normal);
     // The sky is brighter on the sun's side, which tells walls in the shade apart.
     vec3 light = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.4 + 0.6) * (1.0 + 0.18 * dot(normal.xz, uToSun.xz));
-    light += sun * facing;
+    float enclosure = Enclosure(normal);
+    light = light * (1.0 - enclosure) + sun * facing * (1.0 - 0.15 * enclosure);
     for (int i = 0; i < uPointCount.x; ++i) {
         vec3 toLamp = uPointPlaces[i].xyz - vFromEye;
         float squared = dot(toLamp, toLamp) + 1e-4;
@@ -130,11 +155,7 @@ void main() {
     }
     vec3 color = albedo.rgb * albedo.rgb * light + uEmission;
 
-    float range = length(vFromEye);
-    vec3 sight = vFromEye / range;
     vec3 mirrored = reflect(sight, normal);
-    float grazing = 1.0 - abs(dot(sight, normal));
-    grazing *= grazing;
     vec3 sky = SkyColor(mirrored.y);
     float glint = max(1.0 + 12.0 * (dot(mirrored, uToSun.xyz) - 1.0), 0.0);
     glint *= glint;
@@ -155,6 +176,16 @@ void main() { if (texture(uTexture, vUv).a < 0.5) discard; }
 #else
 void main() {}
 #endif
+)";
+
+/// Depth as a colour that can be read back: red is its first digit in base 255 and green the second.
+inline constexpr const char* kHeightFragment = R"(
+out vec4 oColor;
+
+void main() {
+    float digits = gl_FragCoord.z * 255.0;
+    oColor = vec4(floor(digits) / 255.0, fract(digits), 0.0, 1.0);
+}
 )";
 
 /// One triangle over the whole view, as far away as can be.
@@ -231,12 +262,13 @@ void main() {
 }
 )";
 
-/// How much of the sky reaches each point, judged from the depth buffer at half its size. Depth changes evenly across
+/// The shade where things touch, from the depth buffer, at half its size. Depth changes evenly across
 /// a plane, so where two opposite samples average nearer than the middle, the middle lies in a hollow.
 inline constexpr const char* kOcclusionFragment = R"(
 uniform sampler2D uTexture;
 out vec4 oColor;
 #define uSize uMaterial[0].xy
+#define uMetreByDepth uMaterial[0].z
 
 float DepthAt(vec2 pixel) { return texelFetch(uTexture, ivec2(pixel), 0).r; }
 
@@ -248,22 +280,23 @@ void main() {
     vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
     float phase = parity.x * 0.5 + abs(parity.x - parity.y) * 0.25;
     vec2 direction = vec2(cos(3.1416 * phase), sin(3.1416 * phase));
+    float radius = min(0.9 * uMetreByDepth * depth, 0.06);
     float hidden = 0.0;
     for (int i = 0; i < 6; ++i) {
         float share = (float(i) + 0.6 + phase) / 6.6;
-        float reach = 0.07 * share * (0.25 + 0.75 * share);
+        float reach = radius * share * (0.5 + 0.5 * share);
         vec2 away = clamp(floor(direction * reach * uSize.y + 0.5), -room, room);
         vec2 nearer = (vec2(DepthAt(middle + away), DepthAt(middle - away)) - depth) / (depth * reach + 1e-12);
-        float hollow = max(nearer.x + nearer.y - 0.05, 0.0);
+        float hollow = max(nearer.x + nearer.y - 0.15, 0.0);
         // What stands far in front hides no sky.
         hidden += hollow / (1.0 + hollow) * clamp(1.6 - 0.25 * max(nearer.x, nearer.y), 0.0, 1.0);
         direction = mat2(0.362, 0.932, -0.932, 0.362) * direction;
     }
-    oColor = vec4(depth > 0.0 ? 1.0 - hidden * 0.15 : 1.0);
+    oColor = vec4(1.0 - hidden * 0.11 * smoothstep(3.0, 16.0, radius * uSize.y));
 }
 )";
 
-/// Darkens the hollows and, with SMOOTH, blurs each pixel along the edge that runs through it.
+/// Darkens the hollows and, without multisampling, blurs each pixel along the edge that runs through it.
 inline constexpr const char* kFinishFragment = R"(
 uniform sampler2D uTexture, uOcclusion;
 out vec4 oColor;
@@ -277,14 +310,14 @@ float Luma(int x, int y) {
 
 void main() {
     vec3 color = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb;
-#ifdef SMOOTH
+#ifndef FINE
     vec4 around = vec4(Luma(-1, -1), Luma(1, -1), Luma(-1, 1), Luma(1, 1));
     vec2 along = vec2(around.x + around.y - around.z - around.w, around.y + around.w - around.x - around.z);
     float contrast = max(abs(along.x), abs(along.y));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.25 * contrast + 1e-4) * 0.4, -1.3, 1.3);
     color = mix(color, (At(along) + At(-along)) * 0.5, smoothstep(0.02, 0.1, contrast) * 0.8);
 #endif
-    vec2 block = (floor(gl_FragCoord.xy * 0.5 + 0.5)) / vec2(textureSize(uOcclusion, 0));
+    vec2 block = floor(gl_FragCoord.xy * 0.5 + 0.5) / ceil(uSize * 0.5);
     oColor = vec4(color * texture(uOcclusion, block).r, 1.0);
 }
 )";

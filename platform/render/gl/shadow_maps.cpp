@@ -5,11 +5,10 @@ namespace orvane::gl {
 namespace {
 
 constexpr int kCloseSide = 1536;
-constexpr int kWideSide = 2560;
-constexpr float kCloseReach = 56;
+constexpr int kWideSide = 3072;
+/// The close map reaches this far from the ground, and farther from the air.
+constexpr float kStreetReach = 56;
 constexpr float kWideReach = 1500;
-/// The wide map is drawn again when casters of so many square metres have come or gone.
-constexpr double kWideTolerance = 150;
 /// Room in a map's depth for things that move after it was placed, in metres.
 constexpr float kDepthMargin = 150;
 
@@ -56,17 +55,17 @@ ShadowMaps::ShadowMaps()
       atlas_(kCloseSide + kWideSide, kWideSide),
       closeStill_(kCloseSide, kCloseSide) {}
 
-void ShadowMaps::Update(DrawScene& scene, Painter& painter, Quat sun, const Viewpoint& viewpoint, LayerMask layers) {
-    const Mat4 toSunSpace = Compose(Vec3(0), glm::conjugate(sun), Vec3(1));
-    if (toSunSpace != toSunSpace_ || layers != layers_ || scene.CasterBounds().IsEmpty())
+void ShadowMaps::Update(DrawScene& scene, Painter& painter, const Request& request) {
+    const Mat4 toSunSpace = Compose(Vec3(0), glm::conjugate(request.sun), Vec3(1));
+    if (toSunSpace != toSunSpace_ || request.layers != layers_ || scene.CasterBounds().IsEmpty())
         close_.reach = wide_.reach = 0;
     toSunSpace_ = toSunSpace;
-    layers_ = layers;
+    layers_ = request.layers;
     if (scene.CasterBounds().IsEmpty()) return;
 
     glEnable(GL_SCISSOR_TEST);
-    UpdateWide(scene, painter, viewpoint.position);
-    UpdateClose(scene, painter, viewpoint);
+    UpdateWide(scene, painter, request.viewpoint.position);
+    UpdateClose(scene, painter, request);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -106,7 +105,7 @@ void ShadowMaps::UpdateWide(DrawScene& scene, Painter& painter, Vec3 eye) {
     const Vec2 slack = glm::max(Vec2(still.Extents()) - reach, Vec2(0));
     const Vec2 middle(still.Center());
     const Vec2 center = glm::clamp(Vec2(TransformPoint(toSunSpace_, eye)), middle - slack, middle + slack);
-    if (wide_.reach > 0 && scene.StillChange() - wide_.stillChange < kWideTolerance &&
+    if (wide_.reach > 0 && !scene.HasChangedMuchSince(wide_.stillChange) &&
         glm::distance(center, wide_.center) < reach / 3)
         return;
 
@@ -117,13 +116,20 @@ void ShadowMaps::UpdateWide(DrawScene& scene, Painter& painter, Vec3 eye) {
     Draw(wide_, CastersIn(wide_, scene, CullView::Subjects::StillCasters), painter);
 }
 
-void ShadowMaps::UpdateClose(DrawScene& scene, Painter& painter, const Viewpoint& viewpoint) {
-    // A small scene gets the whole map, in steps of size so that it is not placed anew as things move.
+// A small scene gets the whole map. The reach changes in steps, so that the map is seldom placed anew.
+float ShadowMaps::CloseReach(const Bounds& casters, float altitude) const {
+    const float wanted = std::min(1.5f * ReachOf(casters) + 4, std::max(kStreetReach, 2 * altitude));
+    const bool good = close_.reach > wanted / 1.3f && close_.reach < wanted * 1.3f;
+    return good ? close_.reach : wanted;
+}
+
+void ShadowMaps::UpdateClose(DrawScene& scene, Painter& painter, const Request& request) {
     const Bounds casters = scene.CasterBounds().Transformed(toSunSpace_);
-    const float reach = std::min(std::exp2(std::ceil(std::log2(1.5f * ReachOf(casters) + 4))), kCloseReach);
-    const Vec3 ahead = viewpoint.position + viewpoint.rotation * kForward * (reach / 2);
-    const Vec2 center(reach < kCloseReach ? casters.Center() : TransformPoint(toSunSpace_, ahead));
-    if (reach == kCloseReach && viewpoint.position.y - scene.CasterBounds().max.y > 2 * reach) {
+    const float reach = CloseReach(casters, request.altitude);
+    const Vec3 ahead = request.viewpoint.position + request.viewpoint.rotation * kForward * (reach / 2) +
+                       kDown * std::max(request.altitude / 2, 0.0f);
+    const Vec2 center(reach > ReachOf(casters) ? casters.Center() : TransformPoint(toSunSpace_, ahead));
+    if (reach > 2 * kStreetReach && reach > wide_.reach / 3 && wide_.reach > 0) {
         close_.reach = 0;
         return;
     }

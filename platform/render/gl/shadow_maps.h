@@ -10,10 +10,17 @@ namespace orvane::gl {
 /// moving things are added to a copy of the close map in each frame.
 class ShadowMaps {
 public:
+    struct Request {
+        Quat sun;
+        LayerMask layers;
+        Viewpoint viewpoint;
+        float altitude;  ///< Of the viewpoint, over what lies below it.
+    };
+
     ShadowMaps();
 
     /// Draws what is out of date. It leaves another framebuffer, viewport and view bound.
-    void Update(DrawScene& scene, Painter& painter, Quat sun, const Viewpoint& viewpoint, LayerMask layers);
+    void Update(DrawScene& scene, Painter& painter, const Request& request);
     /// Binds the texture, and with `shown` tells the shaders where to look in it.
     void Apply(ViewUniforms& view, bool shown) const;
 
@@ -43,7 +50,8 @@ private:
     std::vector<DrawList::Call> CastersIn(const Cascade& cascade, DrawScene& scene, CullView::Subjects subjects) const;
     void Draw(const Cascade& cascade, std::span<const DrawList::Call> casters, Painter& painter) const;
     void UpdateWide(DrawScene& scene, Painter& painter, Vec3 eye);
-    void UpdateClose(DrawScene& scene, Painter& painter, const Viewpoint& viewpoint);
+    float CloseReach(const Bounds& casters, float altitude) const;
+    void UpdateClose(DrawScene& scene, Painter& painter, const Request& request);
 
     Cascade close_;
     Cascade wide_;

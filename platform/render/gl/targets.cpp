@@ -8,9 +8,11 @@ namespace orvane::gl {
 
 namespace {
 
-void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size, int samples) {
+constexpr int kSamples = 4;
+
+void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
@@ -44,17 +46,17 @@ Image ColorTarget::Read() const {
     return image;
 }
 
-SceneTarget::SceneTarget(glm::ivec2 size, int samples) : occlusion_((size + 1) / 2), picture_(size) {
+SceneTarget::SceneTarget(glm::ivec2 size, Quality quality) : occlusion_((size + 1) / 2), picture_(size) {
     glBindTexture(GL_TEXTURE_2D, depths_.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
     SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_.Id(), 0);
-    if (samples > 1) {
+    if (quality == Quality::Fine) {
         sampled_.emplace();
         Bind();
-        Attach(GL_COLOR_ATTACHMENT0, sampled_->colors, GL_RGBA8, size, samples);
-        Attach(GL_DEPTH_ATTACHMENT, sampled_->depths, GL_DEPTH_COMPONENT32F, size, samples);
+        Attach(GL_COLOR_ATTACHMENT0, sampled_->colors, GL_RGBA8, size);
+        Attach(GL_DEPTH_ATTACHMENT, sampled_->depths, GL_DEPTH_COMPONENT32F, size);
     }
     RequireComplete(size);
 }
@@ -67,7 +69,8 @@ void SceneTarget::Resolve() const {
     if (!sampled_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_->framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer.Id());
-    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 }  // namespace orvane::gl

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/assets/image.h"
-#include "platform/math/vector.h"
+#include "platform/render/display.h"
 #include "platform/render/gl/handles.h"
 
 namespace orvane::gl {
@@ -25,15 +25,17 @@ struct ColorTarget {
 /// Where cameras draw: colour and floating-point depth, with several samples to the pixel or just one.
 class SceneTarget {
 public:
-    SceneTarget(glm::ivec2 size, int samples);
+    SceneTarget(glm::ivec2 size, Quality quality);
 
     glm::ivec2 Size() const { return picture_.size; }
-    bool IsMultisampled() const { return sampled_.has_value(); }
+    bool Suits(glm::ivec2 size, Quality quality) const {
+        return size == Size() && sampled_.has_value() == (quality == Quality::Fine);
+    }
     void Bind() const;
     /// Brings the colours and the depths up to date with the samples, if there are several.
     void Resolve() const;
 
-    const TextureName& Colors() const { return picture_.texture; }
+    const ColorTarget& Picture() const { return picture_; }
     const TextureName& Depths() const { return depths_; }
     /// Half as wide and high.
     const ColorTarget& Occlusion() const { return occlusion_; }

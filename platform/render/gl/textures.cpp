@@ -1,5 +1,6 @@
 #include "platform/render/gl/textures.h"
 
+#include <GLES2/gl2ext.h>
 #include <glm/gtc/noise.hpp>
 
 #include "platform/math/scalar.h"
@@ -32,6 +33,7 @@ void Textures::Bind(const std::shared_ptr<Texture>& texture) {
     glBindTexture(GL_TEXTURE_2D, uploaded.name.Id());
     const std::pair sampling(shown->wrap, shown->filter);
     if (std::exchange(uploaded.sampling, sampling) == sampling) return;
+    if (anisotropy_ > 1 && uploaded.mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     const GLint filter = shown->filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(uploaded.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
                 shown->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -10,6 +10,8 @@ namespace orvane::gl {
 
 class Textures {
 public:
+    explicit Textures(float anisotropy) : anisotropy_(anisotropy) {}
+
     /// To the active unit. A null or empty texture is white.
     void Bind(const std::shared_ptr<Texture>& texture);
     void DropUnused() { cache_.DropUnused(); }
@@ -23,6 +25,7 @@ private:
         std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
     };
 
+    float anisotropy_;
     AssetCache<Texture, Uploaded> cache_;
     std::shared_ptr<Texture> white_ = std::make_shared<Texture>(2, 2);
 };
