@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kStep = Clock::kFixedStep;
 /// Metres and radians a second under which a body may fall asleep.
-constexpr float kRestingSpeed = 0.1f;
+constexpr float kRestingSpeed = 0.3f;
 /// Metres around a body's path in which obstacles are brought into the simulation.
 constexpr float kObstacleMargin = 0.25f;
 /// Metres that a collider may seem to shift within its body, by rounding, before the shape is built again.
@@ -40,6 +40,21 @@ bool IsSamePart(const Solid& a, const Solid& b) {
 
 float InnerRadius(const Solid& solid) {
     return std::min({solid.halfExtents.x, solid.halfExtents.y, solid.halfExtents.z});
+}
+
+/// Bullet finds one contact at a time between a box and a triangle, so a box that lands flat would tumble. It gets a
+/// ball in each corner to stand and slide on, and is itself made a little smaller.
+std::vector<Solid> PiecesOf(const Solid& part) {
+    constexpr float kShrinkShare = 0.1f;
+    std::vector<Solid> pieces{part};
+    if (part.kind != Solid::Kind::Box) return pieces;
+    const float radius = InnerRadius(part) / 2;
+    pieces.front().halfExtents -= radius * kShrinkShare;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        pieces.push_back(Solid::Sphere(part.center + part.rotation * (side * (part.halfExtents - radius)), radius));
+    }
+    return pieces;
 }
 
 Vec3 Limited(Vec3 vector, float maxLength) {
@@ -115,9 +130,12 @@ void Body::BuildShape() {
 
     shape_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
     partShapes_.clear();
-    for (const Solid& part : parts_) {
-        partShapes_.push_back(MakeConvexShape(part, kBoxEdgeRadius));
-        shape_->addChildShape(ToBullet(part.center - centerOfMass_, part.rotation), partShapes_.back().get());
+    for (std::size_t part = 0; part < parts_.size(); ++part) {
+        for (const Solid& piece : PiecesOf(parts_[part])) {
+            partShapes_.push_back(MakeConvexShape(piece, kBoxEdgeRadius));
+            partShapes_.back()->setUserIndex(static_cast<int>(part));
+            shape_->addChildShape(ToBullet(piece.center - centerOfMass_, piece.rotation), partShapes_.back().get());
+        }
     }
     body_.setCollisionShape(shape_.get());
     world.addRigidBody(&body_);

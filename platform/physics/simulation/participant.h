@@ -24,7 +24,7 @@ struct Participant {
     bool MayTouch(const Collider& other) const;
     bool MayTouch(const Participant& other) const;
 
-    /// One for each child of a body's shape.
+    /// Each child of a body's shape has its place in here as its user index.
     std::vector<Ref<Collider>> colliders;
     /// The object of a moving body; null for an obstacle.
     const SceneObject* carrier = nullptr;

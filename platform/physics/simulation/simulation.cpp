@@ -17,7 +17,6 @@ constexpr float kLeastFacing = 0.3f;
 constexpr float kFacing = 0.7f;
 /// Metres of gap that still count as touching.
 constexpr float kTouchingGap = 0.02f;
-constexpr int kContactProbes = 4;
 
 bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) {
     return Participant::Of(a).MayTouch(Participant::Of(b));
@@ -65,9 +64,12 @@ public:
     }
 };
 
-const Ref<Collider>& ColliderOfPart(const Participant& participant, int part) {
-    const bool isPart = participant.carrier && part >= 0 && part < std::ssize(participant.colliders);
-    return participant.colliders[isPart ? part : 0];
+/// `child` counts the shapes of a body, and means nothing for an obstacle.
+const Ref<Collider>& ColliderOf(const btCollisionObject& object, int child) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const auto* shapes = shape->isCompound() ? static_cast<const btCompoundShape*>(shape) : nullptr;
+    const bool known = shapes && child >= 0 && child < shapes->getNumChildShapes();
+    return Participant::Of(object).colliders[known ? shapes->getChildShape(child)->getUserIndex() : 0];
 }
 
 std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
@@ -77,8 +79,9 @@ std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
         const Participant& a = Participant::Of(*manifold.getBody0());
         const Participant& b = Participant::Of(*manifold.getBody1());
         const Vec3 normal = FromBullet(contact.m_normalWorldOnB);
-        return Touch{ColliderOfPart(a, contact.m_index0), ColliderOfPart(b, contact.m_index1),
-                     FromBullet(contact.getPositionWorldOnB()), normal, glm::dot(b.velocity - a.velocity, normal)};
+        return Touch{ColliderOf(*manifold.getBody0(), contact.m_index0),
+                     ColliderOf(*manifold.getBody1(), contact.m_index1), FromBullet(contact.getPositionWorldOnB()),
+                     normal, glm::dot(b.velocity - a.velocity, normal)};
     }
     return std::nullopt;
 }
@@ -94,8 +97,6 @@ struct Simulation::Dynamics {
 };
 
 Simulation::Simulation() : dynamics_(std::make_unique<Dynamics>()) {
-    // With one contact at a time, a box that lands flat on a triangle would tumble.
-    dynamics_->configuration.setConvexConvexMultipointIterations(kContactProbes, kContactProbes);
     World().setForceUpdateAllAabbs(false);
     App().On(Phase::Physics).Subscribe(*this, [this] { Step(); });
     // Scripts and steps see a body where it is; only late updates and the picture see it between steps.
