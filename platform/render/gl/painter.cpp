@@ -8,6 +8,10 @@ namespace {
 
 enum FlatAttribute : GLuint { kFlatPosition, kFlatUv, kFlatColor, kFlatInBox, kFlatEdge };
 
+/// A software GL fills no pixel until it is flushed. Flushed now and then, it fills some while the next vertices are
+/// done.
+constexpr long long kTrianglesPerFlush = 30'000;
+
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
 ProgramKind ProgramFor(const Material& material, Painter::Output output) {
@@ -65,6 +69,7 @@ void Painter::DrawMeshes(std::span<const DrawList::Call> calls, Output output) {
         instances.insert(instances.end(), call.instances.begin(), call.instances.end());
     Upload(GL_ARRAY_BUFFER, stream_, instances, GL_STREAM_DRAW);
 
+    long long flushedAt = stats_.triangles;
     const Material* applied = nullptr;
     std::size_t firstInstance = 1;
     for (const DrawList::Call& call : calls) {
@@ -80,6 +85,10 @@ void Painter::DrawMeshes(std::span<const DrawList::Call> calls, Output output) {
         }
         stats_.triangles += std::accumulate(call.counts.begin(), call.counts.end(), 0LL) / 3 * std::max(copies, 1);
         firstInstance += copies;
+        if (context_.IsSoftware() && stats_.triangles - flushedAt > kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = stats_.triangles;
+        }
     }
 }
 
