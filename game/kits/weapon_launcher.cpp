@@ -16,6 +16,7 @@ namespace {
 // Metres.
 constexpr float kSightRange = 200;
 constexpr float kAssistRange = 90;
+constexpr float kRoomForShot = 0.6f;
 /// Up and down, the assist is generous: with keys one aims by turning.
 constexpr float kAssistPitchDegrees = 55;
 /// Each degree off the heading makes a target as much less attractive as this many metres do.
@@ -25,6 +26,16 @@ constexpr float kMetresPerDegree = 3;
 std::optional<RaycastHit> FirstInLineOfFire(const Ray& ray, float range, const SceneObject& shooter) {
     return Raycast(ray, range, ~LayerMask::Named({"Projectile", "Debris", "Ghost"}),
                    [&](const Collider& collider) { return !collider.Object().IsWithin(shooter); });
+}
+
+/// A long gun can reach through a wall or into a hillside; its shots must not start there.
+Vec3 OutOfWalls(Vec3 muzzle, const SceneObject& shooter) {
+    const auto* body = shooter.GetComponent<Collider>();
+    if (!body) return muzzle;
+    const Vec3 middle = body->GetBounds().Center();
+    const auto wall =
+        FirstInLineOfFire({middle, muzzle - middle}, glm::distance(middle, muzzle) + kRoomForShot, shooter);
+    return wall ? MoveTowards(wall->point, middle, kRoomForShot) : muzzle;
 }
 
 Vec3 UnderCrosshair(const SceneObject& camera, Vec3 muzzle, const SceneObject& shooter) {
@@ -42,7 +53,7 @@ void WeaponLauncher::Shoot() {
     readyAt_ = Time().time + fireInterval;
 
     SceneObject& muzzle = muzzles.empty() ? Object() : *muzzles[nextMuzzle_++ % muzzles.size()];
-    const Vec3 from = muzzle.Position();
+    const Vec3 from = OutOfWalls(muzzle.Position(), Shooter());
     const Vec3 direction = Normalized(Aim(from) + RandomInsideUnitSphere() * std::tan(spread * kDegToRad));
     SceneObject& shot = Instantiate(*projectile, from, LookRotation(direction));
     shot.RequireComponent<Rigidbody>().SetVelocity(direction * speed);

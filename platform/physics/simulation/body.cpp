@@ -100,6 +100,7 @@ void Body::BeforeStep() {
     ReadShape();
     ReadPose();
     ReadMotion();
+    BackOutOfMeshes();
     if (suspension_) suspension_->BeforeStep();
 }
 
@@ -183,6 +184,25 @@ void Body::ReadMotion() {
     body_.setLinearVelocity(ToBullet(velocity));
     body_.setAngularVelocity(ToBullet(spin));
     participant_.velocity = velocity;
+}
+
+void Body::BackOutOfMeshes() {
+    if (!body_.isActive() || parts_.empty() || core_.kind != Solid::Kind::Box) return;
+    // A mesh has no inside, so contacts cannot bring back the end of a box that is well through it.
+    const float harmlessDepth = InnerRadius(core_) / 2;
+    const LayerMask layers = LayersThatCollide(participant_);
+    const ColliderFilter isMesh = [&](const Collider& other) {
+        return other.PlacedShape().triangles && participant_.MayTouch(other);
+    };
+    for (const Vec3& axis : {kRight, -kRight, kForward, -kForward}) {
+        const Ray ray{current_.position + current_.rotation * core_.center, current_.rotation * core_.rotation * axis};
+        const float reach = std::abs(glm::dot(core_.halfExtents, axis));
+        const std::optional<RaycastHit> hit = Raycast(ray, reach - harmlessDepth, layers, isMesh);
+        if (!hit) continue;
+        const Vec3 shift = hit->normal * glm::dot(hit->normal, ray.direction * (hit->distance - reach));
+        previous_.position = current_.position += shift;
+        body_.translate(ToBullet(shift));
+    }
 }
 
 std::vector<Collider*> Body::FindObstacles() {

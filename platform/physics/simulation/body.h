@@ -48,6 +48,7 @@ private:
     void BuildShape();
     void ReadPose();
     void ReadMotion();
+    void BackOutOfMeshes();
     void Show(const Pose& pose);
 
     Rigidbody& owner_;

@@ -79,6 +79,16 @@ TEST_F(Kits, LauncherKeepsItsRateAndSparesItsShooter) {
     EXPECT_EQ(FindObject("Shooter")->RequireComponent<DamageManager>().hp, 100);
 }
 
+TEST_F(Kits, GunThatReachesThroughAWallHitsTheWall) {
+    WeaponLauncher& gun = AddShooter("weapons/machine_gun");
+    AddMeshCollider(GridMesh({-5, -5}, 10, 1)).Object().SetPose({0, 0, 1.5f}, Euler({-90, 0, 0}));
+    const auto& behind = Place("kits/traffic_car", {0, 0, 20}).RequireComponent<DamageManager>();
+    gun.Shoot();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(FindObject("Bullet"));
+    EXPECT_EQ(behind.hp, behind.HP);
+}
+
 TEST_F(Kits, AimAssistTakesTheNearestTargetThatIsAheadAndInSight) {
     WeaponLauncher& gun = AddShooter("weapons/machine_gun");
     const auto& beside = Place("kits/traffic_car", {15, 0, 10}).RequireComponent<DamageManager>();

@@ -115,6 +115,14 @@ TEST_F(Bodies, FastBodyStopsAtAThinWallUnlessToldToIgnoreIt) {
     EXPECT_LT(bullet.Object().Position().z, 50);
 }
 
+TEST_F(Bodies, CarThatAppearsWithItsNoseInAWallEndsUpBeforeIt) {
+    AddMeshCollider(GridMesh({-10, -10}, 20, 1)).Object().SetPose({0, 0, 1}, Euler({-90, 0, 0}));
+    Rigidbody& car = AddBody({0, 2, 0}, {2, 0.9f, 4.7f});
+    car.SetVelocity(kForward * 3.0f);
+    StepSeconds(2);
+    EXPECT_LT(car.Object().Position().z, -1.2f);
+}
+
 TEST_F(Bodies, SlidesOverSeamsAndRoadEdgesWithoutTripping) {
     AddMeshCollider(GridMesh({-10, 10}, 20, 4, [](Vec2) { return 0.05f; }));
     Rigidbody& body = AddBody({0.3f, 0.75f, 0}, {2, 1.5f, 4.5f});
