@@ -5,6 +5,7 @@
 #include "app/snapshots.h"
 #include "platform/data/data_node.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/ui/ui_system.h"
@@ -40,7 +41,9 @@ void WaitForObject(const std::string& name, FrameLoop& loop) {
 std::optional<Vec2> ScenePoint(const SceneObject& object) {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
-    const Vec3 point = camera->WorldToScreenPoint(object.Position());
+    // An object's origin may lie on its rim, as that of a pin does.
+    const auto* collider = object.GetComponent<Collider>();
+    const Vec3 point = camera->WorldToScreenPoint(collider ? collider->GetBounds().Center() : object.Position());
     const bool onScreen = point.z > 0 && Rect::Between(Vec2(0), ScreenSize()).Contains(Vec2(point));
     if (!onScreen || Service<UiSystem>().WidgetAt(Vec2(point))) return std::nullopt;
     return Vec2(point);

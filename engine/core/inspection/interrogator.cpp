@@ -31,11 +31,13 @@ void OrvaneInterrogator::Validate(const DataNode& node) {
 
 void OrvaneInterrogator::FixedUpdate() {
     if (const auto hit = Raycast({Object().Position(), Object().Forward()}))
-        lookingAtTerrian = DescribeTerrain(hit->Object().GetComponent<OrvaneRenderedTerrain>(), descriptionFormat).value_or("");
+        lookingAtTerrian =
+            DescribeTerrain(hit->Object().GetComponent<OrvaneRenderedTerrain>(), descriptionFormat).value_or("");
 }
 
 void OrvaneInterrogator::OnGui() {
-    GuiSkin().Label({40, 40, 240, 70}, lookingAtTerrian);
+    constexpr GuiSkin kOverSky{.panelColor = {0.08f, 0.13f, 0.2f, 0.6f}, .padding = 8};
+    kOverSky.Label({40, 40, 240, 70}, lookingAtTerrian);
 }
 
 }  // namespace orvane::engine

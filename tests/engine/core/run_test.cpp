@@ -70,10 +70,10 @@ TEST_F(RunTest, AWholeRunAnnouncesItsPassesAndGivesTheCameraBack) {
 
     const std::vector<std::string> lines = LogLines(LogLevel::Info);
     auto line = lines.begin();
-    for (const char* expected : {"New Project...", "Orvane: Generating Environment...",
-                                 "Orvane: Downloading and parsing map server vector tiles...",
-                                 "Orvane: Rendering transport systems...", "Orvane: Combining static prefab decoration...",
-                                 "Orvane: Done.", kComplete}) {
+    for (const char* expected :
+         {"New Project...", "Orvane: Generating Environment...",
+          "Orvane: Downloading and parsing map server vector tiles...", "Orvane: Rendering transport systems...",
+          "Orvane: Combining static prefab decoration...", "Orvane: Done.", kComplete}) {
         line = std::find(line, lines.end(), expected);
         ASSERT_NE(line, lines.end()) << expected;
     }
@@ -131,9 +131,11 @@ TEST_F(RunTest, ARunCutShortLeavesNothingBehind) {
 }
 
 TEST_F(RunTest, ARunStartedDuringAnotherTakesItsPlace) {
-    metres = 500;
+    // Enough of them to take several frames, so that the tile is half built.
+    for (int west = 0; west < 4000; west += 100) tile.Polygon("buildings", {test::Box(west, 900, west + 80, 1000)});
     AddEngine();
-    StepFrames(2);
+    ASSERT_TRUE(StepUntil([] { return FindObject("sides") != nullptr; }));
+    ASSERT_EQ(engine.State(), RunState::Generating);
     EXPECT_EQ(Generate(), RunState::Whole);
     StepFrames(5);
     EXPECT_EQ(Logged(kComplete), 1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/foundation/effects/color_pulser.h"
+#include "engine/foundation/tools/collections.h"
 #include "engine/foundation/tools/hierarchy.h"
 #include "engine/foundation/tools/lookup.h"
 #include "engine/foundation/tools/materials.h"
@@ -54,6 +55,10 @@ TEST_F(SceneToolsTest, LookupsDifferInWhereTheyLook) {
     EXPECT_EQ(getChildSceneObject(root, "hidden", Inactive::Include), FindDescendantWithTag(root, "Player"));
     EXPECT_EQ(getAncestorSceneObject(leaf, "root"), &root);
 
+    const std::vector<Component*> parts = left.GetComponents<Component>();
+    EXPECT_THAT(UpcastList<Collider>(parts), ElementsAre(GetComponentInAncestor<Collider>(right)));
+    EXPECT_THROW(SafeCast<Collider>(parts.front()), std::bad_cast);
+
     EXPECT_EQ(getMesh(leaf), nullptr);
     EXPECT_EQ(getMesh(leaf, {.fallbackToParent = true}), PrimitiveMesh(PrimitiveType::Cube));
     const auto made = getMesh(right, {.createIfNotFound = true, .fallbackToParent = true});
@@ -76,8 +81,8 @@ TEST_F(SceneToolsTest, BrushesPaintWholePixelsInsideTheTexture) {
         Vec2 position, brush;
         int pixels;
     } cases[] = {
-        {"least brush", {4.9f, 4}, {0, 1.9f}, 1},  {"inside", {4, 4}, {4, 2}, 8},
-        {"over the corner", {7, 7}, {6, 6}, 9},    {"far outside", {1e20f, 4}, {4, 4}, 0},
+        {"least brush", {4.9f, 4}, {0, 1.9f}, 1},   {"inside", {4, 4}, {4, 2}, 8},
+        {"over the corner", {7, 7}, {6, 6}, 9},     {"far outside", {1e20f, 4}, {4, 4}, 0},
         {"nowhere", {std::nanf(""), 4}, {4, 4}, 0}, {"endless", {4, 4}, Vec2(kInfinity), 49},
     };
     for (const auto& c : cases) {
@@ -101,7 +106,8 @@ TEST_F(SceneToolsTest, TexturesAreTiledOverTheFrame) {
     display.Resize(120, 60);
     display.OnOverlay.Subscribe(*this, [&] {
         TileTexture(red, {0, 0, 40, 20}, {0, 0, 80, 20}, ScaleMode::ScaleToFit);
-        for (const float step : {0.0f, -5.0f}) TileTexture(red, {0, 0, step, 5}, {0, 0, 9, 9}, ScaleMode::StretchToFill);
+        for (const float step : {0.0f, -5.0f})
+            TileTexture(red, {0, 0, step, 5}, {0, 0, 9, 9}, ScaleMode::StretchToFill);
     });
     const Image frame = display.Capture();
     EXPECT_EQ(Logged("Inside TileTexture="), 2);
@@ -128,7 +134,8 @@ TEST_F(SceneToolsTest, ProbesFindWhatIsThere) {
     const SceneObject& car = Crate({5, 0, 5}, "Car");
     const int carLayer = car.Layer();
     EXPECT_TRUE(TryGetLayerFromAerialViewRectangle({0, 0, 10, 10}, kAllLayers, 2));
-    for (const int checks : {3, 0, -2}) EXPECT_FALSE(TryGetLayerFromAerialViewRectangle({0, 0, 10, 10}, kAllLayers, checks));
+    for (const int checks : {3, 0, -2})
+        EXPECT_FALSE(TryGetLayerFromAerialViewRectangle({0, 0, 10, 10}, kAllLayers, checks));
     EXPECT_FALSE(TryGetLayerFromAerialViewRectangle({5, 5, 0, -1}, kAllLayers, 2));
 
     EXPECT_EQ(GetLayerFromAerialViewRay({6, 0, 5}, 20).layerName, "");
