@@ -128,6 +128,34 @@ TEST_F(PictureTest, ShadowsFollowTheirCastersNearAndFar) {
     EXPECT_FALSE(isShaded({240, 0, 0}, 400));
 }
 
+TEST_F(PictureTest, BothQualitiesSmoothEdgesAndShadeTheFootOfAWall) {
+    SceneObject::Create("Sun").AddComponent<Light>().intensity = 0;
+    Put(Plane, {0, -3, 0}, Vec3(10), nullptr);
+    Put(Cube, {-15, 7, 10}, {20, 20, 40}, nullptr);
+    Put(Quad, {3, 3, 0}, Vec3(3), Unlit(kRed)).Object().Rotate({0, 0, 20});
+    for (const Quality quality : {Quality::Fast, Quality::Fine}) {
+        picture = display.Capture(quality);
+        EXPECT_LT(ColorAt({-3.5f, -3, 0}).g, ColorAt({6, -3, 0}).g - 0.08f);
+        EXPECT_TRUE(Shows({3, 3, 0}, kRed));
+        EXPECT_FALSE(InkOf({0.5f, 0, 0}).IsEmpty());
+    }
+}
+
+TEST_F(PictureTest, TheSkyRisesFromItsHazeWhichVeilsFarThings) {
+    Sky& sky = SceneObject::Create("Sky").AddComponent<Sky>();
+    sky.zenithColor = kBlue;
+    sky.horizonColor = kGreen;
+    sky.cloudCover = 0;
+    sky.hazeDistance = 1000;
+    camera.clear = CameraClear::Sky;
+    camera.fieldOfView = 120;
+    Put(Quad, {0, 0, 990}, Vec3(300), MakeMaterial(kBlack));
+    Draw();
+    EXPECT_TRUE(Shows(100, 1, kBlue));
+    EXPECT_TRUE(Shows(20, 80, kGreen));
+    EXPECT_TRUE(Shows(100, 80, {0, 0.5f, 0}));
+}
+
 TEST_F(PictureTest, APointLightReachesAsFarAsItsRange) {
     Put(Quad, Vec3(0), Vec3(20), MakeMaterial({0.5f, 0.5f, 0.5f}));
     Draw();
@@ -153,6 +181,7 @@ TEST_F(PictureTest, ThousandsOfObjectsTakeAFewCallsAndOnlyWhatCanBeSeenIsDrawn) 
     for (int i = 0; i < 2000; ++i)
         Put(Cube, Vec3(i % 50 - 25, 0, 60) + kUp * std::floor(static_cast<float>(i) / 100), Vec3(2), material)
             .SetMesh(i % 2 ? lamp : std::make_shared<Mesh>(*lamp));
+    Draw();  // The first frame also draws the maps that later ones keep.
     Draw();
     EXPECT_LT(display.Stats().drawCalls, 10);
     EXPECT_EQ(display.Stats().triangles, 2000 * 12);
