@@ -8,6 +8,8 @@
 
 #include "engine/foundation/random/simple_rng.h"
 #include "engine/scene/raster_overlays.h"
+#include "engine/scene/tiles/text_table.h"
+#include "platform/world/layers.h"
 #include "platform/world/ref.h"
 #include "platform/world/routine.h"
 
@@ -17,14 +19,21 @@ class SceneObject;
 
 namespace orvane::engine {
 
+class Arc;
 class BoundedPolygon;
 class GroundSurface;
 class MapServerVectorTile;
 class OrvaneBuildingFeature;
 class OrvaneFeature;
 class OrvaneProject;
+class OrvaneRenderedBuilding;
+class OrvaneRenderedTerrainPolygon;
 class OrvaneRenderedTile;
+class OrvaneStyle;
+class OrvaneStyle_Buildings;
+class OrvaneStyle_TransNetwork;
 class OrvaneTerrainSubtype;
+class OrvaneTerrainType;
 class OrvaneTheme;
 class OrvaneTransportFeature;
 struct OrvaneCustomObject;
@@ -85,16 +94,44 @@ public:
     Routine RenderAnyTransportSystem();
     Routine ReDrawRoadsRoutine(GroundSurface& ground);
     /// Builds the tile's road objects: those of the given mesh identifiers, or with null all of them.
-    void RenderRoad(OrvaneRenderedTile& tile, GroundSurface& ground, const std::set<std::string>* meshIdentifiers = nullptr);
+    void RenderRoad(OrvaneRenderedTile& tile, GroundSurface& ground,
+                    const std::set<std::string>* meshIdentifiers = nullptr);
     void PopTransportNetwork(OrvaneRenderedTile& tile);
     /// In metres. Throws `std::bad_cast` for a subtype that is no road's.
     static float DerriveRoadWidth(const OrvaneTerrainSubtype& roadType);
 
-    // Decoration (decoration/).
+    // Decoration (decoration/). A pass resets its terrain type's counter at every tile.
 
+    /// A copy of one of a tile's tables, for a routine to walk across frames.
+    using TerrainTargets = std::vector<Ref<OrvaneRenderedTerrainPolygon>>;
+
+    /// Sets rows of objects along the sides of roads and the outlines of areas.
     Routine PlaceAllTerrainEdgeAssets(OrvaneProject& project);
+    Routine PlaceTerrainEdgeAssetsForTile(Ref<OrvaneRenderedTile> tile, OrvaneProject& project);
+    Routine PlaceEdgeAssetsOnTerrain(TerrainTargets terrainTargets, OrvaneTerrainType& terrainObjects,
+                                     int onTerrainLayer);
+    void PositionAssetsOnTerrainEdges(OrvaneRenderedTerrainPolygon& terrainType,
+                                      const OrvaneTerrainSubtype& terrainSubType, const OrvaneStyle& mStyle,
+                                      int onTerrainLayer);
+    Routine PlaceTransportNetworkEdgeAssets(Ref<OrvaneRenderedTile> tile, OrvaneTerrainType& terrainObjects);
+    void PositionTerrainEdgeAlongArc(std::span<Arc* const> terrainArc, const OrvaneTerrainSubtype& terrainSubType,
+                                     const OrvaneStyle_TransNetwork& tranStyle, OrvaneRenderedTile& tile);
+
+    /// Scatters objects over areas and roofs.
     Routine PlaceAllTerrainFillAssets(OrvaneProject& project);
+    Routine PlaceAllTerrainFillAssetsForTile(Ref<OrvaneRenderedTile> tile, OrvaneProject& project);
+    Routine PlaceTerrainFillAssets(TerrainTargets terrainTargets, OrvaneTerrainType& terrainObjects,
+                                   LayerMask onTerrainLayer, bool skipChildren);
+    Routine PositionTerrainFillOnPolygon(Ref<OrvaneRenderedTerrainPolygon> terrainType,
+                                         const OrvaneTerrainSubtype& terrainSubType, LayerMask onTerrainLayer);
+
+    /// Hangs objects on the walls of buildings.
     Routine PlaceAllSideCladdingAssets(OrvaneProject& project);
+    Routine PlaceAllSideCladdingAssetsForTile(Ref<OrvaneRenderedTile> tile, OrvaneProject& project);
+    void PlaceSideCladdingAssets(const TextTable<Ref<OrvaneRenderedBuilding>>& terrainTargets,
+                                 OrvaneTerrainType& terrainObjects);
+    void PositionCladdingOnBuildingSides(OrvaneRenderedBuilding& renderedPolygon,
+                                         const OrvaneTerrainSubtype& terrainSubType, const OrvaneStyle_Buildings& mbs);
 
     // Combining.
 
@@ -125,6 +162,10 @@ protected:
     SimpleRNG rnd_;
 
 private:
+    using TilePass = Routine (GeoRenderer::*)(Ref<OrvaneRenderedTile>, OrvaneProject&);
+    /// Announces and times a decoration pass, and runs it on one tile after another.
+    Routine DecorateEveryTile(std::string announcement, TilePass tilePass, OrvaneProject& project);
+
     OrvaneProject* project_ = nullptr;
 };
 
