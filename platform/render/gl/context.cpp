@@ -1,9 +1,12 @@
 #include "platform/render/gl/context.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace orvane::gl {
 
@@ -18,6 +21,17 @@ constexpr float kAnisotropy = 8;
 template <class Function>
 Function FindExtension(const char* extension, const char* function) {
     return SDL_GL_ExtensionSupported(extension) ? reinterpret_cast<Function>(SDL_GL_GetProcAddress(function)) : nullptr;
+}
+
+/// GL drivers do not free their globals when they are unloaded, and are slow to load again for another context.
+void KeepLoadedLibraries() {
+    std::vector<std::string> paths;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ Context::Context(const std::optional<std::string>& title, int width, int height)
     if (!window_) FailVideo("open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) FailVideo("start OpenGL ES 3");
+    KeepLoadedLibraries();
     if (hasWindow_) SDL_GL_SetSwapInterval(1);
 
     software_ = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
