@@ -53,10 +53,10 @@ BENCHMARK(LevelLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProce
 void PlayFight(benchmark::State& state, bool draw) {
     Level level;
     level.StartFight();
-    if (draw) Service<Display>().Capture();
+    if (draw) Service<Display>().Capture(Quality::Fast);
     for ([[maybe_unused]] auto _ : state) {
         App().Step();
-        if (draw) benchmark::DoNotOptimize(Service<Display>().Capture());
+        if (draw) benchmark::DoNotOptimize(Service<Display>().Capture(Quality::Fast));
     }
     state.counters["enemies"] = static_cast<double>(FindComponents<NavAgent>().size());
     state.counters["traffic"] = static_cast<double>(FindObjectsWithTag("TrafficCar").size());

@@ -45,13 +45,8 @@ void CameraFraming::ListFields(Fields& fields) {
     fields("chase", chase);
 }
 
-void FreeLookCam::SnapBehindTarget() {
-    placed_ = false;
-}
-
 void FreeLookCam::ListFields(Fields& fields) {
     fields("target", target);
-    fields("camera", camera);
     fields("obstacleLayers", obstacleLayers);
     fields("turnSpeed", turnSpeed);
     fields("dragTurn", dragTurn);
@@ -84,7 +79,7 @@ void FreeLookCam::LateUpdate() {
     const Quat rotation = Euler({pitch_, yaw_, 0});
     const Ray boom{focus_, rotation * -kForward};
     distance_ = ClearDistance(boom, Lerp(distance_, framing.distance, Easing(kBackOffRate)));
-    (camera ? *camera : Object()).SetPose(boom.At(distance_), rotation);
+    Object().SetPose(boom.At(distance_), rotation);
 }
 
 void FreeLookCam::Turn(float targetHeading, float chase) {

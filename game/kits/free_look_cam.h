@@ -19,22 +19,18 @@ public:
     float chase = 0;
 };
 
-/// Circles `camera` round a target and keeps it in front of walls. The player turns it by dragging over the scene with
-/// the mouse or a finger, with the arrow keys, or with the virtual axes "LookHorizontal" and "LookVertical".
-/// It starts behind the target.
+/// Circles its object round a target and keeps it in front of walls. The player turns it by dragging over the scene
+/// with the mouse or a finger, with the arrow keys, or with the virtual axes "LookHorizontal" and "LookVertical". It
+/// starts behind the target.
 class FreeLookCam final : public Component {
 public:
     /// The camera glides over to it.
     void SetTarget(SceneObject* newTarget) { target = newTarget; }
-    /// Jumps to behind the target.
-    void SnapBehindTarget();
 
     void ListFields(Fields& fields) override;
     void LateUpdate() override;
 
     Ref<SceneObject> target;
-    /// The object that is moved; this component's own when unset.
-    Ref<SceneObject> camera;
     LayerMask obstacleLayers;
     /// Degrees a second with an axis at its end.
     float turnSpeed = 120;

@@ -65,7 +65,7 @@ std::vector<RaycastHit> AllHits(const Cast& cast, LayerMask layers) {
     for (const auto& candidate : Service<ColliderIndex>().Along(*path, layers))
         if (const std::optional<Impact> impact = cast.Against(*path, candidate))
             hits.push_back(ToHit(*candidate.collider, *impact));
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    std::ranges::sort(hits, {}, [](const RaycastHit& hit) { return std::pair(hit.distance, AgeRank(hit.collider)); });
     return hits;
 }
 

@@ -41,7 +41,7 @@ std::optional<Gap> GapBetween(const Convex& a, const Convex& b) {
     return Gap{cores.distance - a.shape.getMargin() - b.shape.getMargin(), point, normal};
 }
 
-bool Touch(const Convex& a, const Convex& b) {
+bool AreTouching(const Convex& a, const Convex& b) {
     const std::optional<Gap> gap = GapBetween(a, b);
     return !gap || gap->width <= 0;
 }
@@ -156,10 +156,11 @@ bool Overlaps(const Solid& solid, const Shape& shape) {
     const auto probeShape = MakeConvexShape(solid);
     const Convex probe{*probeShape, ToBullet(Vec3(0), solid.rotation)};
     if (!shape.triangles)
-        return Touch(
+        return AreTouching(
             probe, {*MakeConvexShape(shape.solid), ToBullet(shape.solid.center - solid.center, shape.solid.rotation)});
     return std::ranges::any_of(shape.triangles->Within(solid.GetBounds()), [&](int index) {
-        return Touch(probe, {MakeTriangleShape((*shape.triangles)[index], solid.center), btTransform::getIdentity()});
+        return AreTouching(probe,
+                           {MakeTriangleShape((*shape.triangles)[index], solid.center), btTransform::getIdentity()});
     });
 }
 

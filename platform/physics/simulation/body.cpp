@@ -27,7 +27,8 @@ constexpr float kLeastMass = 1e-6f;
 
 void CollectSolidColliders(const SceneObject& object, std::vector<Collider*>& found) {
     for (Collider* collider : object.GetComponents<Collider>())
-        if (collider->IsActiveAndEnabled() && !collider->IsTrigger()) found.push_back(collider);
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && !collider->PlacedShape().bounds.IsEmpty())
+            found.push_back(collider);
     for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling())
         if (child->ActiveSelf() && !child->GetComponent<Rigidbody>()) CollectSolidColliders(*child, found);
 }
