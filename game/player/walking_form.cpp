@@ -11,6 +11,7 @@ namespace orvane::game {
 namespace {
 
 constexpr float kProbeLift = 0.1f;  // m
+constexpr float kSecondsToCountAsStanding = 0.1f;
 constexpr float kFailAfterDeathSeconds = 5;
 
 /// A form slides along walls while it moves, and holds on to a slope while it stands.
@@ -49,7 +50,10 @@ void WalkingForm::ProbeGround() {
     const std::optional<RaycastHit> ground =
         isRising_ ? std::nullopt
                   : Raycast({Object().Position() + kUp * kProbeLift, kDown}, m_GroundCheckDistance, GroundLayer);
-    m_IsGrounded = ground.has_value();
+    // Astride the gap between two roofs the probe finds nothing, and the form would hang there for good.
+    const bool isHeldUp = body_->useGravity && std::abs(body_->Velocity().y) < kStandingSpeed;
+    secondsHeldUp_ = isHeldUp ? secondsHeldUp_ + DeltaTime() : 0;
+    m_IsGrounded = ground || secondsHeldUp_ > kSecondsToCountAsStanding;
     groundNormal_ = ground ? ground->normal : kUp;
     animator_->applyRootMotion = m_IsGrounded;
     if (!m_IsGrounded) capsule_->friction = 0;

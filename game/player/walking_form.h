@@ -58,6 +58,7 @@ protected:
 private:
     Vec3 groundNormal_ = kUp;
     bool isRising_ = false;
+    float secondsHeldUp_ = 0;
 };
 
 }  // namespace orvane::game

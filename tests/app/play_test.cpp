@@ -134,14 +134,16 @@ TEST_F(PlayTest, EachFormIsEnteredAndLeftAndAPauseStopsEverything) {
 
 TEST_F(PlayTest, ACarIsLiftedAndThrownAndAnotherKicked) {
     const test::ProgramRun run = PlayFreely(kFindCar + R"(
-        tap CarPickBtn
+        key Q down
+        wait 0.1
+        key Q up
         until CarThrowBtn
         dump lifted.json
         tap CarThrowBtn
         wait 1.5
         dump thrown.json)" + kFindCar + R"(
         dump facing.json
-        tap KickBtn
+        key F down
         wait 1.5
         dump kicked.json)");
     ASSERT_TRUE(Ended(run, 0));

@@ -50,6 +50,14 @@ TEST_F(PlayerTest, StandsStillOnASlope) {
     EXPECT_TRUE(Near(Where("Robot"), settled, 0.05f));
 }
 
+TEST_F(PlayerTest, CanJumpOutOfTheGapBetweenTwoRoofs) {
+    for (const float east : {94.2f, 105.8f}) test::AddBox({east, 5, 0}, Vec3(10));
+    Named("Robot").SetPosition({100, 11, 0});
+    StepSeconds(1.5f);
+    Press("Space", 1);
+    EXPECT_GT(Where("Robot").y, 18);
+}
+
 TEST_F(PlayerTest, JumpsUnlessCrouchedAndStaysLowUnderARoof) {
     Press("Space", 1);
     EXPECT_GT(Where("Robot").y, 10);
