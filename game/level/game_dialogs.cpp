@@ -80,6 +80,8 @@ void GameDialogs::ListFields(Fields& fields) {
 void GameDialogs::ListOperations(Operations& operations) {
     operations("Dia_TimesUp", [this] { Dia_TimesUp(); });
     operations("Btn_Resume", [this] { Btn_Resume(); });
+    // A button may name these; they have no effect.
+    for (const std::string_view idle : {"PlayGame", "HideBanner", "ShowAdd"}) operations(idle, [] {});
 }
 
 void GameDialogs::Awake() {

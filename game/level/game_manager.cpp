@@ -58,6 +58,7 @@ void GameManager::ListFields(Fields& fields) {
 
 void GameManager::ListOperations(Operations& operations) {
     operations("StartGame", [this] { StartGame(); });
+    operations("StartTheGamePlay", [this] { StartTheGamePlay(); });
     operations("OnRate", [this] { OnRate(); });
     operations("OnLater", [this] { OnLater(); });
     operations("closeRate", [this] { closeRate(); });
