@@ -8,9 +8,8 @@ namespace {
 
 enum FlatAttribute : GLuint { kFlatPosition, kFlatUv, kFlatColor, kFlatInBox, kFlatEdge };
 
-/// A software GL fills no pixel until it is flushed. Flushed now and then, it fills some while the next vertices are
-/// done.
-constexpr long long kTrianglesPerFlush = 30'000;
+constexpr long long kTrianglesPerFlush = 20'000;
+constexpr std::size_t kPortionsUnderWay = 3;
 
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
@@ -69,27 +68,49 @@ void Painter::DrawMeshes(std::span<const DrawList::Call> calls, Output output) {
         instances.insert(instances.end(), call.instances.begin(), call.instances.end());
     Upload(GL_ARRAY_BUFFER, stream_, instances, GL_STREAM_DRAW);
 
-    long long flushedAt = stats_.triangles;
     const Material* applied = nullptr;
     std::size_t firstInstance = 1;
     for (const DrawList::Call& call : calls) {
         if (std::exchange(applied, call.coat.material) != call.coat.material) ApplyMaterial(*applied, output);
         glFrontFace(call.mirrored ? GL_CCW : GL_CW);
-        const auto copies = static_cast<GLsizei>(call.instances.size());
-        call.geometry->Bind(copies > 0 ? firstInstance : 0);
-        if (copies > 0) {
-            glDrawElementsInstanced(GL_TRIANGLES, call.counts.front(), GL_UNSIGNED_INT, nullptr, copies);
-            ++stats_.drawCalls;
-        } else {
-            stats_.drawCalls += context_.DrawRanges(call.counts, call.offsets.data());
-        }
-        stats_.triangles += std::accumulate(call.counts.begin(), call.counts.end(), 0LL) / 3 * std::max(copies, 1);
-        firstInstance += copies;
-        if (context_.IsSoftware() && stats_.triangles - flushedAt > kTrianglesPerFlush) {
-            glFlush();
-            flushedAt = stats_.triangles;
-        }
+        if (call.instances.empty())
+            DrawRuns(call);
+        else
+            DrawCopies(call, firstInstance);
+        firstInstance += call.instances.size();
     }
+}
+
+void Painter::DrawRuns(const DrawList::Call& call) {
+    call.geometry->Bind(0);
+    stats_.drawCalls += context_.DrawRanges(call.counts, call.offsets.data());
+    CountTriangles(std::accumulate(call.counts.begin(), call.counts.end(), 0LL) / 3);
+}
+
+void Painter::DrawCopies(const DrawList::Call& call, std::size_t firstInstance) {
+    const GLsizei indices = call.counts.front();
+    const std::size_t atOnce = context_.IsSoftware() ? 3 * kTrianglesPerFlush / indices + 1 : call.instances.size();
+    for (std::size_t done = 0; done < call.instances.size(); done += atOnce) {
+        const auto copies = static_cast<GLsizei>(std::min(atOnce, call.instances.size() - done));
+        call.geometry->Bind(firstInstance + done);
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, copies);
+        ++stats_.drawCalls;
+        CountTriangles(indices / 3LL * copies);
+    }
+}
+
+// A software GL fills no pixel until it is flushed, and holds some 300 bytes for each triangle until then. In portions,
+// it fills some while the next vertices are done, and its memory stays small.
+void Painter::CountTriangles(long long triangles) {
+    stats_.triangles += triangles;
+    unflushed_ += triangles;
+    if (!context_.IsSoftware() || unflushed_ < kTrianglesPerFlush) return;
+    unflushed_ = 0;
+    portions_.emplace_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), &glDeleteSync);
+    glFlush();
+    if (portions_.size() <= kPortionsUnderWay) return;
+    glClientWaitSync(portions_.front().get(), 0, GL_TIMEOUT_IGNORED);
+    portions_.pop_front();
 }
 
 void Painter::DrawScreenTriangle() {

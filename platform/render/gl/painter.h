@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 
 #include "platform/render/batching/draw_list.h"
@@ -36,7 +37,10 @@ public:
 
 private:
     void ApplyMaterial(const Material& material, Output output);
-    void DrawFlat(std::span<const OverlayVertex> vertices);
+    void DrawRuns(const DrawList::Call& call);
+void DrawCopies(const DrawList::Call& call, std::size_t firstInstance);
+void CountTriangles(long long triangles);
+void DrawFlat(std::span<const OverlayVertex> vertices);
     void DrawScreenTriangle();
 
     const Context& context_;
@@ -47,6 +51,8 @@ private:
     VertexArray flatArray_;
     VertexArray emptyArray_;
     FrameStats stats_;
+long long unflushed_ = 0;
+std::deque<std::unique_ptr<std::remove_pointer_t<GLsync>, void (*)(GLsync)>> portions_;
 };
 
 }  // namespace orvane::gl
