@@ -5,6 +5,7 @@
 #include "app/frame_loop.h"
 #include "app/script/script.h"
 #include "app/snapshots.h"
+#include "engine/core/orvane.h"
 #include "engine/core/orvane_interface.h"
 #include "engine/core/settings/data_source_interface.h"
 #include "engine/core/settings/theme_interface.h"
@@ -37,6 +38,15 @@ void FinishLoading(FrameLoop& loop) {
     loop.RunFrame();
 }
 
+/// A missing sample tile is reported as any server's would be, with advice that is of no use here.
+void ExplainEndOfSampleData(const ViewOptions& options) {
+    const bool leftTheSample = options.dataSource.empty() && (options.place || options.metres);
+    if (leftTheSample && engine::Orvane::Instance().IsMapDataMissing())
+        LogError(
+            "The sample data covers only 2.9 km square of San Francisco, around 37.766372, -122.448120. For any other "
+            "place, name a tile service with --data-source FILE; docs/map_data.md says how.");
+}
+
 void Run(const CommandLine& line) {
     const std::optional<Script> script = line.script.empty() ? std::nullopt : std::optional(LoadScript(line.script));
 
@@ -49,6 +59,7 @@ void Run(const CommandLine& line) {
     FrameLoop loop;
     const bool headless = line.application.headless;
     if (line.view || (headless && !script)) FinishLoading(loop);
+    if (line.view) ExplainEndOfSampleData(*line.view);
     if (script)
         PlayScript(*script, loop);
     else

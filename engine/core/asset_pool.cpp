@@ -9,6 +9,7 @@ AssetPoolManager::AssetPoolManager() {
 }
 
 SceneObject& AssetPoolManager::Instantiate(const SceneObject& original) {
+    Shelter();
     SceneObject* copy = TakeWaiting(original.Id());
     if (!copy) copy = &orvane::Instantiate(original);
     if (!handedOut_.emplace(copy->Id(), original.Id()).second)
@@ -50,8 +51,9 @@ bool AssetPoolManager::Pool(SceneObject& object, int templateId) {
 
 SceneObject& AssetPoolManager::Shelter() {
     if (!poolParent_) {
-        // The waiting copies went with the scene that held them.
+        // Every copy, waiting or handed out, went with the scene that held it.
         waiting_.clear();
+        handedOut_.clear();
         poolParent_ = SceneObject::Create("PooledAssets");
     }
     return *poolParent_;

@@ -65,11 +65,15 @@ public:
 
     RunState State() const { return state_; }
     bool HasEnded() const { return state_ == RunState::Whole || state_ == RunState::Failed; }
+    /// Some of what the run asked for did not arrive, or could not be read.
+    bool IsMapDataMissing() const { return mapDataMissing_; }
     /// Fails the run without a message; see `ReportFailure` and `ReportMissingMapData`.
     void MarkRunFailed(bool mapDataMissing = false);
 
     /// Throws `DeadReference` before the first project is made.
     OrvaneProject& Project() const;
+    /// That project's data source.
+    const OrvaneDataSource& ActiveDataSource() const { return *Project().DataSource; }
     /// Makes the renderer that the settings ask for, and stores it in `geoRenderer`.
     GeoRenderer& GetGeorenderer();
     bool CacheIsEnabled() const;

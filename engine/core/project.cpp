@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
 #include "engine/core/theme/theme.h"
@@ -9,6 +11,7 @@
 #include "engine/mapdata/elevation/terrain_height_parser.h"
 #include "engine/mapdata/geo/cartography.h"
 #include "engine/mapdata/geo/geo_fence.h"
+#include "engine/mapdata/geo/mercator_tile_range.h"
 #include "engine/mapdata/parsers/image_overlay_parser.h"
 #include "engine/mapdata/parsers/local/custom_files_parser.h"
 #include "engine/mapdata/parsers/local/gml_parser.h"
@@ -26,6 +29,16 @@ template <class Service>
 std::string ReachableService(const OrvaneDataSource& source, Service service) {
     source.BaseAddress(EnumName(service));
     return std::string(EnumName(service));
+}
+
+/// Every tile is listed before the first is fetched, so a slip of a few digits would take all the memory there is.
+void RequireFeasibleArea(const OrvaneGeoFence& fence, int zoomLevel, std::string_view remedy) {
+    constexpr std::int64_t kMostTiles = 250'000;
+    const MercatorTileRange range(fence, zoomLevel);
+    const std::int64_t tiles = std::int64_t{range.tilesAcrossX} * range.tilesAcrossZ;
+    if (tiles > kMostTiles)
+        throw SettingsError(fmt::format("The place takes {} tiles at zoom level {}, and a run can hold {}: {}.", tiles,
+                                        zoomLevel, kMostTiles, remedy));
 }
 
 /// Leaves a feature on only where the data source and the theme agree on it.
@@ -50,7 +63,8 @@ void OrvanePlace::Validate() const {
     if (!(std::abs(centerLatitude) + halfHeight < kMercatorLatitudeLimit))
         refuse("leaves the Mercator world, which ends 85.05 degrees north and south");
 
-    const double halfWidth = rad2deg(metersEastToWest / 2.0 / earthMeanRadiusMeters) / std::cos(deg2rad(centerLatitude));
+    const double halfWidth =
+        rad2deg(metersEastToWest / 2.0 / earthMeanRadiusMeters) / std::cos(deg2rad(centerLatitude));
     if (!(std::abs(centerLongitude) + halfWidth < 180)) refuse("crosses longitude 180");
 }
 
@@ -77,10 +91,12 @@ OrvaneProject::OrvaneProject(std::shared_ptr<OrvaneDataSource> dataSource, const
                              int zoomLevel)
     : DataSource(std::move(dataSource)) {
     LoadServices();
-    Geofence = OrvaneGeoFence::SnapToTiles(
-        *OrvaneGeoFence::NewWithPositionAndMeters(selectedPlace.centerLatitude, selectedPlace.centerLongitude,
-                                                  selectedPlace.metersNorthToSouth, selectedPlace.metersEastToWest,
-                                                  zoomLevel));
+    Geofence = OrvaneGeoFence::SnapToTiles(*OrvaneGeoFence::NewWithPositionAndMeters(
+        selectedPlace.centerLatitude, selectedPlace.centerLongitude, selectedPlace.metersNorthToSouth,
+        selectedPlace.metersEastToWest, zoomLevel));
+    RequireFeasibleArea(*Geofence, zoomLevel, "make it smaller");
+    if (DataSource->useOverlayImageServer)
+        RequireFeasibleArea(*Geofence, zoomLevel_Overlay, "lower the data source's overlayImageZoomLevel");
     LogInfo("GeoFence is : {}", Geofence->ToString());
 
     GeoRenderer& renderer = Orvane::Instance().GetGeorenderer();
@@ -94,6 +110,10 @@ OrvaneProject::OrvaneProject(std::shared_ptr<OrvaneDataSource> dataSource, const
 void OrvaneProject::Init() {
     Version = OrvaneProjectManager::VersionCode();
     Scale = Orvane::Instance().ProjectManager.modelScale;
+}
+
+void OrvaneProject::Activate() {
+    Orvane::Instance().ProjectManager.ActiveProject = shared_from_this();
 }
 
 void OrvaneProject::LoadServices() {
@@ -159,10 +179,16 @@ int OrvaneProject::SetSeedOffset(int seedOffset) {
 
 std::string OrvaneProject::ToString() const {
     return fmt::format(
-        "[OrvaneProject: Version={}, VectorSource_MapServer={}, VectorSource_LocalPath={}, SeedOffset={}, Scale={}, "
-        "IncludeTerrainFill={}, DoMakeBuildingsStatic={}, GeoFence={}, OrvaneSkin={}]",
-        Version, VectorSource_MapServer, VectorSource_LocalPath, SeedOffset, Scale, IncludeTerrainFill,
-        DoMakeBuildingsStatic, Geofence ? Geofence->ToString() : "", OrvaneThemeObject ? OrvaneThemeObject->Name : "");
+        "[OrvaneProject: Version={}, Name={}, Description={}, Author={}, VectorSource_MapServer={}, "
+        "VectorSource_LocalPath={}, GeoRendererClassType=, DataSource={}, IsViewLocked={}, IsTransitVisible={}, "
+        "IsSearchOverlayVisible={}, SeedOffset={}, Scale={}, IncludeTerrainFill={}, MaxBuildings={}, "
+        "MinAreaRealBuilding={}, MaxAreaRealBuilding={}, DoMakeBuildingsStatic={}, SolarCycleDateAndTime={}, "
+        "GeoFence={}, OrvaneSkin={}, MapDataFormat={}, InbuiltAssets={}]",
+        Version, Name, Description, Author, VectorSource_MapServer, VectorSource_LocalPath,
+        DataSource ? "OrvaneDataSource" : "", IsViewLocked, IsTransitVisible, IsSearchOverlayVisible, SeedOffset, Scale,
+        IncludeTerrainFill, MaxBuildings, MinAreaRealBuilding, MaxAreaRealBuilding, DoMakeBuildingsStatic,
+        SolarCycleDateAndTime, Geofence ? Geofence->ToString() : "", OrvaneThemeObject ? OrvaneThemeObject->Name : "",
+        MapDataFormat, fmt::join(InbuiltAssets, ";"));
 }
 
 }  // namespace orvane::engine

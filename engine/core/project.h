@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/world/routine.h"
 
@@ -25,18 +26,38 @@ struct OrvanePlace {
     void Validate() const;
 };
 
+/// What a host may record about a project. The engine only shows it, in `OrvaneProject::ToString`.
+struct ProjectDetails {
+    std::string Name;
+    std::string Description;
+    std::string Author;
+    bool IsViewLocked = false;
+    bool IsTransitVisible = false;
+    int IsSearchOverlayVisible = 0;
+    int MaxBuildings = 0;
+    double MinAreaRealBuilding = 0;
+    double MaxAreaRealBuilding = 0;
+    bool DoMakeBuildingsStatic = false;
+    std::string SolarCycleDateAndTime;
+    std::string MapDataFormat;
+    std::vector<std::string> InbuiltAssets;
+};
+
 /// One generation run: what it reads, the area it covers, and the routine that runs its passes in order.
-class OrvaneProject {
+class OrvaneProject : public ProjectDetails, public std::enable_shared_from_this<OrvaneProject> {
 public:
     /// A project without services or area.
     OrvaneProject() { Init(); }
     /// Makes the run's parsers, geofence and renderer, and clears the previous scene.
+    /// Throws `SettingsError` for a service without a base address, and for an area of far too many tiles.
     OrvaneProject(std::shared_ptr<OrvaneDataSource> dataSource, const OrvanePlace& selectedPlace, int zoomLevel);
 
     void Init();
     /// Makes the parsers that the data source enables and puts them in the engine's slots.
     void LoadServices();
     Routine GenerateScene();
+    /// Makes this the engine's active project. A `std::shared_ptr` must own it.
+    void Activate();
 
     int GetSeed() { return activeSeed_ ? *activeSeed_ : SetSeedOffset(1); }
     /// Gives the new seed.
@@ -59,7 +80,6 @@ public:
     bool IncludeTerrainEdge = false;
     bool IncludeTerrainFill = false;
     bool IncludeBuildingCladding = false;
-    bool DoMakeBuildingsStatic = false;
 
     /// Service names and the local file; empty for what the run does not read.
     std::string VectorSource_MapServer;

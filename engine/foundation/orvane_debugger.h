@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
@@ -12,6 +14,14 @@ namespace orvane::engine {
 /// Where the engine offers outlines to a debug overlay. This build has no overlay: every call returns at once.
 class OrvaneDebugger final : public Component {
 public:
+    struct DebugLine {
+        std::string groupID;
+        std::vector<Vec3> points;
+        Color color;
+        bool closePoly = false;
+        bool doDrawLine = false;
+    };
+
     static OrvaneDebugger* Instance() { return nullptr; }
 
     static void SetSceneObjectName(std::string_view /*name*/) {}
@@ -24,6 +34,7 @@ public:
     static void AddGenericGeoLocations(const CoordinateLists& /*lists*/, Color /*color*/) {}
     static bool ClearPrevLine() { return false; }
     static int ClearLinesGroup(std::string_view /*groupID*/) { return 0; }
+    static void DrawLine(const DebugLine& /*line*/) {}
 };
 
 }  // namespace orvane::engine

@@ -169,7 +169,7 @@ private:
     ShapeRenderOptions options_;
     const OrvaneTerrainSubtype& subtype_ = *feature_->TerrainSubtype;
     /// Drawn by the feature's id, so they do not depend on the order in which tiles arrive.
-    const FeatureMaterials& styleMaterials_ = feature_->GetMaterials();
+    const StyleMaterials& styleMaterials_ = feature_->GetMaterials();
     const Orvane& engine_ = Orvane::Instance();
     const OrvaneProject& project_ = engine_.Project();
 };

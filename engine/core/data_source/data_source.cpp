@@ -51,8 +51,9 @@ void DataSourceSettings::ListFields(Fields& fields) {
     fields("apiKeyTerrainHeights", apiKeyTerrainHeights);
 }
 
-void DataSourceSettings::Validate(const DataNode& node) const {
+void DataSourceSettings::Validate(const DataNode& node) {
     constexpr int kDeepestZoom = 24;
+    origin = node.Origin();
     for (const auto& [service, address] : baseAddresses)
         if (!IsServiceName(service)) node["baseAddresses"][service].Fail("there is no such service");
     if (tileDownloadThreads < 1) node["tileDownloadThreads"].Fail("must be at least 1");
@@ -64,8 +65,7 @@ void DataSourceSettings::Validate(const DataNode& node) const {
 const std::string& OrvaneDataSource::BaseAddress(std::string_view service) const {
     const auto entry = baseAddresses.find(std::string(service));
     if (entry == baseAddresses.end() || entry->second.empty())
-        throw SettingsError(
-            fmt::format(R"(The data source has no base address for {}: add one to its "baseAddresses".)", service));
+        throw SettingsError(fmt::format("{}: baseAddresses: there is no base address for {}", origin, service));
     return entry->second;
 }
 

@@ -17,8 +17,10 @@ namespace orvane::engine {
 /// Where map data comes from and how it is fetched: the fields of a data-source file, and of the record of a run.
 struct DataSourceSettings {
     void ListFields(Fields& fields);
-    void Validate(const DataNode& node) const;
+    void Validate(const DataNode& node);
 
+    /// The file, for errors that show only when a run starts.
+    std::string origin = "The data source";
     /// Scheme and host, by the name of the service. None is built in.
     std::map<std::string, std::string> baseAddresses;
 

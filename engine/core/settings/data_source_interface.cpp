@@ -4,10 +4,14 @@ namespace orvane::engine {
 
 std::shared_ptr<OrvaneDataSource> OrvaneDataSourceInterface::Instantiate() {
     auto record = std::make_shared<OrvaneDataSource>();
-    static_cast<DataSourceSettings&>(*record) = *this;
-    record->IDataSource = weak_from_this();
+    SetVariables(*record);
     built_ = record;
     return record;
+}
+
+void OrvaneDataSourceInterface::SetVariables(OrvaneDataSource& record) {
+    static_cast<DataSourceSettings&>(record) = *this;
+    record.IDataSource = weak_from_this();
 }
 
 void OrvaneDataSourceInterface::SetDownloadThreadLimit(int threadLimit) {

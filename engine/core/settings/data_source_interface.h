@@ -10,6 +10,7 @@ class OrvaneDataSourceInterface final : public DataSourceSettings,
                                         public std::enable_shared_from_this<OrvaneDataSourceInterface> {
 public:
     std::shared_ptr<OrvaneDataSource> Instantiate();
+    void SetVariables(OrvaneDataSource& record);
 
     /// Also sets it in the record built last.
     void SetDownloadThreadLimit(int threadLimit) override;

@@ -16,17 +16,16 @@ std::shared_ptr<OrvaneStyleInterface> NewStyleAsset(StyleKind kind) {
     return std::make_shared<OrvaneStyleInterface>();
 }
 
-/// A style that holds those groups of the asset's fields.
-template <class Style, class... Groups, class Asset>
-std::shared_ptr<OrvaneStyle> StyleWith(const Asset& asset) {
+template <class Style>
+std::shared_ptr<OrvaneStyle> StyleFrom(const OrvaneStyleInterface& asset) {
     auto style = std::make_shared<Style>();
-    ((static_cast<Groups&>(*style) = asset), ...);
+    asset.SetVariables(*style);
     return style;
 }
 
 template <class Asset>
-void RequireGaps(const DataNode& node, const StyleSettings& style, const std::vector<Asset>& assets,
-                 float Asset::*gap, std::string_view gapName) {
+void RequireGaps(const DataNode& node, const StyleSettings& style, const std::vector<Asset>& assets, float Asset::* gap,
+                 std::string_view gapName) {
     for (const Asset& asset : assets) {
         if (asset.*gap > 0) continue;
         const std::string name = style.name.empty() ? std::filesystem::path(node.Origin()).stem().string() : style.name;
@@ -58,7 +57,11 @@ std::shared_ptr<OrvaneStyle> OrvaneStyleInterface::GetSystemDefaultStyle() {
 }
 
 std::shared_ptr<OrvaneStyle> OrvaneStyleInterface::Instantiate() const {
-    return StyleWith<OrvaneStyle, StyleSettings>(*this);
+    return StyleFrom<OrvaneStyle>(*this);
+}
+
+void OrvaneStyleInterface::SetVariables(OrvaneStyle& style) const {
+    static_cast<StyleSettings&>(style) = *this;
 }
 
 std::shared_ptr<OrvaneStyleInterface> OrvaneStyleInterface::ShallowCopy() const {
@@ -96,7 +99,12 @@ std::shared_ptr<OrvaneStyleInterface> OrvaneStyle_BuildingsInterface::GetSystemD
 }
 
 std::shared_ptr<OrvaneStyle> OrvaneStyle_BuildingsInterface::Instantiate() const {
-    return StyleWith<OrvaneStyle_Buildings, StyleSettings, BuildingStyleSettings>(*this);
+    return StyleFrom<OrvaneStyle_Buildings>(*this);
+}
+
+void OrvaneStyle_BuildingsInterface::SetVariables(OrvaneStyle& style) const {
+    OrvaneStyleInterface::SetVariables(style);
+    if (auto* building = dynamic_cast<BuildingStyleSettings*>(&style)) *building = *this;
 }
 
 std::shared_ptr<OrvaneStyleInterface> OrvaneStyle_BuildingsInterface::ShallowCopy() const {
@@ -138,7 +146,12 @@ std::shared_ptr<OrvaneStyleInterface> OrvaneStyle_TransNetworkInterface::GetSyst
 }
 
 std::shared_ptr<OrvaneStyle> OrvaneStyle_TransNetworkInterface::Instantiate() const {
-    return StyleWith<OrvaneStyle_TransNetwork, StyleSettings, TransNetworkStyleSettings>(*this);
+    return StyleFrom<OrvaneStyle_TransNetwork>(*this);
+}
+
+void OrvaneStyle_TransNetworkInterface::SetVariables(OrvaneStyle& style) const {
+    OrvaneStyleInterface::SetVariables(style);
+    if (auto* road = dynamic_cast<TransNetworkStyleSettings*>(&style)) *road = *this;
 }
 
 std::shared_ptr<OrvaneStyleInterface> OrvaneStyle_TransNetworkInterface::ShallowCopy() const {
@@ -148,7 +161,8 @@ std::shared_ptr<OrvaneStyleInterface> OrvaneStyle_TransNetworkInterface::Shallow
 void OrvaneStyle_TransNetworkInterface::CopyFrom(const OrvaneStyleInterface& fromStyle) {
     OrvaneStyleInterface::CopyFrom(fromStyle);
     TransportEdging.clear();
-    for (const OrvaneTerrainEdgeAsset& edging : fromStyle.TerrainEdging) TransportEdging.emplace_back().CopyFrom(edging);
+    for (const OrvaneTerrainEdgeAsset& edging : fromStyle.TerrainEdging)
+        TransportEdging.emplace_back().CopyFrom(edging);
 }
 
 void OrvaneStyle_TransNetworkInterface::ListFields(Fields& fields) {

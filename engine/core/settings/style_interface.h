@@ -18,6 +18,8 @@ public:
 
     /// A new style of this asset's kind.
     virtual std::shared_ptr<OrvaneStyle> Instantiate() const;
+    /// Copies the fields that the asset's kind and the style's have in common.
+    virtual void SetVariables(OrvaneStyle& style) const;
     virtual std::shared_ptr<OrvaneStyleInterface> ShallowCopy() const;
     /// The fields that every kind has.
     void ShallowCopyInto(OrvaneStyleInterface& target) const;
@@ -37,6 +39,7 @@ public:
     static std::shared_ptr<OrvaneStyleInterface> GetSystemDefault();
 
     std::shared_ptr<OrvaneStyle> Instantiate() const override;
+    void SetVariables(OrvaneStyle& style) const override;
     std::shared_ptr<OrvaneStyleInterface> ShallowCopy() const override;
     void CopyFrom(const OrvaneStyleInterface& fromStyle) override;
     void LoadDefaults() override;
@@ -52,6 +55,7 @@ public:
     static std::shared_ptr<OrvaneStyleInterface> GetSystemDefault();
 
     std::shared_ptr<OrvaneStyle> Instantiate() const override;
+    void SetVariables(OrvaneStyle& style) const override;
     std::shared_ptr<OrvaneStyleInterface> ShallowCopy() const override;
     /// The other style's terrain edging also becomes this one's road edging.
     void CopyFrom(const OrvaneStyleInterface& fromStyle) override;

@@ -7,6 +7,7 @@ namespace {
 
 template <class Entry, class Subtype>
 void InstantiateEntries(std::vector<Entry>& entries, std::vector<std::shared_ptr<Subtype>>& subtypes) {
+    subtypes.clear();
     for (Entry& entry : entries) subtypes.push_back(entry.Instantiate());
 }
 
@@ -40,15 +41,27 @@ void OrvaneTerrainSubtype_RoadInterface::ListFields(Fields& fields) {
 
 std::shared_ptr<OrvaneTheme> OrvaneThemeInterface::Instantiate() {
     auto theme = std::make_shared<OrvaneTheme>();
-    static_cast<ThemeSettings&>(*theme) = *this;
-    theme->Name = ThemeName;
-    InstantiateEntries(EarthToRender, theme->EarthToRender);
-    InstantiateEntries(LandUseToRender, theme->LandUseToRender);
-    InstantiateEntries(WaterToRender, theme->WaterToRender);
-    InstantiateEntries(BuildingsToRender, theme->BuildingsToRender);
-    InstantiateEntries(TransportToRender, theme->TransportToRender);
-    theme->LoadSubtypes();
+    SetVariables(*theme);
+    try {
+        theme->LoadSubtypes();
+    } catch (const SettingsError& error) {
+        throw SettingsError(fmt::format("{}: {}", origin_, error.what()));
+    }
     return theme;
+}
+
+void OrvaneThemeInterface::SetVariables(OrvaneTheme& theme) {
+    static_cast<ThemeSettings&>(theme) = *this;
+    theme.Name = ThemeName;
+    InstantiateEntries(EarthToRender, theme.EarthToRender);
+    InstantiateEntries(LandUseToRender, theme.LandUseToRender);
+    InstantiateEntries(WaterToRender, theme.WaterToRender);
+    InstantiateEntries(BuildingsToRender, theme.BuildingsToRender);
+    InstantiateEntries(TransportToRender, theme.TransportToRender);
+}
+
+void OrvaneThemeInterface::Validate(const DataNode& node) {
+    origin_ = node.Origin();
 }
 
 void OrvaneThemeInterface::ListFields(Fields& fields) {

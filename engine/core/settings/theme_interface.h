@@ -45,10 +45,13 @@ class OrvaneThemeInterface final : public ThemeSettings {
 public:
     /// A new theme with its subtypes loaded. The engine's default style must be set by now.
     std::shared_ptr<OrvaneTheme> Instantiate();
+    /// Gives the theme subtypes of its own, and this asset's terrain types.
+    void SetVariables(OrvaneTheme& theme);
     /// The copy has lists of its own, but shares the terrain types and the styles.
     static void DeepCopy(OrvaneThemeInterface& toTheme, const OrvaneThemeInterface& fromTheme) { toTheme = fromTheme; }
 
     void ListFields(Fields& fields);
+    void Validate(const DataNode& node);
 
     std::string ThemeName = "NewOrvaneTheme";
     std::vector<OrvaneTerrainSubtype_EarthInterface> EarthToRender;
@@ -56,6 +59,10 @@ public:
     std::vector<OrvaneTerrainSubtype_WaterInterface> WaterToRender;
     std::vector<OrvaneTerrainSubtype_BuildingInterface> BuildingsToRender;
     std::vector<OrvaneTerrainSubtype_RoadInterface> TransportToRender;
+
+private:
+    /// The file, for errors that show only when the theme is built.
+    std::string origin_ = "The theme";
 };
 
 }  // namespace orvane::engine

@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/theme/material_lists.h"
 #include "engine/core/theme/terrain_assets.h"
 #include "engine/core/theme/uv_methods.h"
 
 namespace orvane {
 class DataNode;
-struct Material;
 }  // namespace orvane
 
 namespace orvane::engine {
 
 class SimpleRNG;
-
-using MaterialList = std::vector<std::shared_ptr<Material>>;
 
 enum class ImageOverlayMethod { BlendWithStyle = 0, OverrideStyle = 1, IgnoreOverlay = 2 };
 ORVANE_ENUM_NAMES(ImageOverlayMethod, BlendWithStyle, OverrideStyle, IgnoreOverlay)
@@ -75,11 +73,6 @@ struct TransNetworkStyleSettings {
     bool IgnoreBridges = false;   ///< In content, "ignoreBridges".
     float BridgeRampLength = 10;  ///< Metres.
     std::vector<OrvaneTerrainEdgeAsset_TransNetwork> TransportEdging;
-};
-
-struct StyleMaterials {
-    MaterialList top;
-    MaterialList side;
 };
 
 class OrvaneStyle : public StyleSettings {

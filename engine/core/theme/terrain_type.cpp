@@ -24,7 +24,7 @@ void OrvaneTerrainType::LoadTerrainSubtypes(const std::vector<Subtype>& terrainS
         const std::string_view name = MiscTools::Trimmed(subtype->SubtypeName);
         if (subtypes.emplace(name, subtype).second) continue;
         LogInfo("An error occured due to the subtype '{}' being defined twice.", name);
-        throw SettingsError(fmt::format("The theme has two {} subtypes named '{}'.", ToString(), name));
+        throw SettingsError(fmt::format("SubtypeName: two {} subtypes are named '{}'", ToString(), name));
     }
 }
 

@@ -10,6 +10,10 @@ namespace orvane::engine::MiscTools {
 
 /// Only ASCII letters change.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+/// With `to` in the place of every `from`; unchanged when `from` is empty.
+std::string Replaced(std::string text, std::string_view from, std::string_view to);
 
 /// Without the white space at its ends.
 std::string_view Trimmed(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/orvane.h"
 #include "engine/foundation/geometry/polygon.h"
+#include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/geo/geo_fence.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -40,9 +41,9 @@ JsonValue::List MapZenElevationAPITile::ConstructLatLngPairs(int samplesAcrossPe
 
 Routine MapZenElevationAPITile::WWW_RequestTileData(std::string urlTemplate, JsonValue::List latLngPairs) {
     const JsonValue query(JsonValue::Table{{"range", false}, {"shape", std::move(latLngPairs)}});
-    lastURL = Replaced(std::move(urlTemplate), "{0}", JSON::JsonEncode(query, true).value_or(""));
-    lastURL = Replaced(lastURL, "{1}", fmt::format("tile_{}.000_{}.000", xAbsolute, yAbsolute));
-    lastURL = Replaced(lastURL, "{2}", "");
+    lastURL = MiscTools::Replaced(std::move(urlTemplate), "{0}", JSON::JsonEncode(query, true).value_or(""));
+    lastURL = MiscTools::Replaced(lastURL, "{1}", fmt::format("tile_{}.000_{}.000", xAbsolute, yAbsolute));
+    lastURL = MiscTools::Replaced(lastURL, "{2}", "");
     return WWW_RequestData(lastURL);
 }
 

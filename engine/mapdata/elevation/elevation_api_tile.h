@@ -14,6 +14,8 @@ namespace orvane::engine {
 class MapZenElevationAPITile final : public MapServerTile, public IMapServerTerrainHeightTile {
 public:
     MapServerTile& mapServerTile() override { return *this; }
+    bool IsWWW_Unauthorized() const override { return isUnauthorized; }
+    bool IsWWW_NotFound() const override { return isNotFound; }
     std::string Cache_GetRelativePathName() const override;
 
     void StartLoading(std::string_view apiKey) override;

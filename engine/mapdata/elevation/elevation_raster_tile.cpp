@@ -23,10 +23,6 @@ constexpr float kSpikeVariances = 5;
 constexpr float kCorridorMarginMeters = 5;
 constexpr float kHeightCubeMeters = 30;
 
-const OrvaneDataSource& ActiveDataSource() {
-    return *Orvane::Instance().Project().DataSource;
-}
-
 /// Takes the values of one block, x outer and y inner, and mends them in place. Counts the changes.
 int LevelSpikes(std::vector<float>& block, float maxDiff) {
     const MathHelper::Spread spread = MathHelper::CalculateVariance(block);
@@ -82,7 +78,7 @@ const HeightGrid* OrvaneElevationRasterTile::RefreshElevationMap() {
 }
 
 bool OrvaneElevationRasterTile::RemoveElevationOutliers() {
-    if (elevationMap.IsEmpty() || !ActiveDataSource().applySmoothing) return false;
+    if (elevationMap.IsEmpty() || !Orvane::Instance().ActiveDataSource().applySmoothing) return false;
     const int pixelsAcross = dataAsImage ? dataAsImage->Width() : elevationMap.Width();
     const int cellsPerPixel = (elevationMap.Width() + pixelsAcross - 1) / pixelsAcross;
     RemoveSpikes(cellsPerPixel * kSpikeBlockCells, kSpikeVariances);
@@ -135,7 +131,8 @@ int OrvaneElevationRasterTile::WorldToMapDistance(const HeightGrid& map, float d
 }
 
 IntPoint OrvaneElevationRasterTile::GetMapIndexesForWorldSpace(const HeightGrid& map, Vec2 worldSpaceCoord) const {
-    const Vec2 cell = (worldSpaceCoord - worldSpaceRect.Min()) / worldSpaceRect.Size() * Vec2(map.Width(), map.Height());
+    const Vec2 cell =
+        (worldSpaceCoord - worldSpaceRect.Min()) / worldSpaceRect.Size() * Vec2(map.Width(), map.Height());
     return {static_cast<int>(cell.x), static_cast<int>(cell.y)};
 }
 
@@ -165,13 +162,14 @@ std::optional<BoundedPolygon> OrvaneElevationRasterTile::DrawLine(DataLayer laye
 
     HeightGrid& map = GetMapForLayer(layer);
     ImageEffects::DrawLine(map, brush, GetMapIndexesForWorldSpace(map, worldSpaceStart),
-                           GetMapIndexesForWorldSpace(map, worldSpaceEnd), std::max(1, WorldToMapDistance(map, radius)));
+                           GetMapIndexesForWorldSpace(map, worldSpaceEnd),
+                           std::max(1, WorldToMapDistance(map, radius)));
     return BoundedPolygon({FromXZ(corners[0]), FromXZ(corners[1]), FromXZ(corners[2]), FromXZ(corners[3])});
 }
 
 void OrvaneElevationRasterTile::Render(const OrvaneGeoFence& mgf, Ref<SceneObject>& parentObject) {
     if (Orvane::Instance().showSceneViewGeofence) RenderAsTile(mgf, parentObject);
-    if (ActiveDataSource().includeHeightCubes) RenderAsElevationCubes(mgf, kHeightCubeMeters);
+    if (Orvane::Instance().ActiveDataSource().includeHeightCubes) RenderAsElevationCubes(mgf, kHeightCubeMeters);
     SetIsRendered(true);
 }
 

@@ -37,6 +37,8 @@ public:
     };
 
     MapServerTile& mapServerTile() override { return *this; }
+    bool IsWWW_Unauthorized() const override { return isUnauthorized; }
+    bool IsWWW_NotFound() const override { return isNotFound; }
 
     /// Decodes the picture and derives the other grids. Null without a picture.
     const HeightGrid* RefreshElevationMap();

@@ -36,6 +36,8 @@ public:
     virtual ~IMapServerTerrainHeightTile() = default;
 
     virtual MapServerTile& mapServerTile() = 0;
+    virtual bool IsWWW_Unauthorized() const = 0;
+    virtual bool IsWWW_NotFound() const = 0;
 
     /// Paints a corridor of `radius` metres between two world points (x, z). Gives the area whose heights may have
     /// changed, or nothing when the tile was not touched.

@@ -4,6 +4,8 @@
 
 #include "engine/core/orvane.h"
 #include "engine/core/theme/terrain_subtype.h"
+#include "engine/foundation/tools/parsing.h"
+#include "engine/mapdata/features/feature_properties.h"
 #include "engine/mapdata/geo/geo_fence.h"
 #include "platform/world/log.h"
 
@@ -14,6 +16,13 @@ void OrvaneFeature::Initialise(const FeatureSource& source) {
     TerrainType = source.terrainType;
     if (!source.tileID.empty()) ParentTileID = source.tileID;
     if (source.properties) SetProperties(*source.properties);
+}
+
+std::optional<std::string> OrvaneFeature::TryGetPropertyAsString(std::string_view propertyName,
+                                                                 const FeatureProperties& propertyTable, bool toLower) {
+    std::optional<std::string> text = propertyTable.Text(propertyName);
+    if (text && toLower) text = MiscTools::ToLower(*text);
+    return text;
 }
 
 const std::vector<Vec3>& OrvaneFeature::GetWorldPoints_Outline() const {
@@ -46,11 +55,10 @@ bool OrvaneFeature::StaysNearArea(std::span<const Vec3> points, float reach) con
     return false;
 }
 
-const FeatureMaterials& OrvaneFeature::GetMaterials() const {
+const StyleMaterials& OrvaneFeature::GetMaterials() const {
     if (materials_.top.empty() && materials_.side.empty() && TerrainSubtype && TerrainSubtype->style) {
         SimpleRNG rng(StableTextHash(FeatureID));
-        auto [top, side] = TerrainSubtype->style->GetMaterials(&rng);
-        materials_ = {std::move(top), std::move(side)};
+        materials_ = TerrainSubtype->style->GetMaterials(&rng);
     }
     return materials_;
 }

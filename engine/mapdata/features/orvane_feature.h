@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/theme/material_lists.h"
 #include "engine/mapdata/features/rings.h"
 #include "platform/math/vector.h"
-
-namespace orvane {
-struct Material;
-}
 
 namespace orvane::engine {
 
@@ -36,11 +33,6 @@ struct FeatureSource {
     const FeatureProperties* properties = nullptr;
 };
 
-struct FeatureMaterials {
-    std::vector<std::shared_ptr<Material>> top;
-    std::vector<std::shared_ptr<Material>> side;
-};
-
 /// One piece of map data. A parser makes it as a `std::shared_ptr`, initialises it once and pushes it into the
 /// renderer, whose tile keeps it. What is computed on demand is kept, even if the id or subtype changes afterwards.
 class OrvaneFeature : public std::enable_shared_from_this<OrvaneFeature> {
@@ -52,13 +44,16 @@ public:
 
     void Initialise(const FeatureSource& source);
     virtual void SetProperties(const FeatureProperties& /*properties*/) {}
+    /// Nothing for an absent key, and "" for one without a value.
+    static std::optional<std::string> TryGetPropertyAsString(std::string_view propertyName,
+                                                             const FeatureProperties& propertyTable, bool toLower);
 
     /// At altitude 0. Main thread only, the first time.
     const std::vector<Vec3>& GetWorldPoints_Outline() const;
     const std::vector<std::vector<Vec3>>& GetWorldPoints_Holes() const;
 
     /// Drawn from the style by the feature's id, so the same on every run. Empty while the subtype has no style.
-    const FeatureMaterials& GetMaterials() const;
+    const StyleMaterials& GetMaterials() const;
     virtual float CalcTopElevationMeters();
 
     /// The id with the first and third outline points, which tells apart the features that share an id.
@@ -110,7 +105,7 @@ protected:
 private:
     mutable std::optional<std::vector<Vec3>> worldOutline_;
     mutable std::optional<std::vector<std::vector<Vec3>>> worldHoles_;
-    mutable FeatureMaterials materials_;
+    mutable StyleMaterials materials_;
     mutable std::string uniqueID_;
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/orvane.h"
+#include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/features/coordinate_lists.h"
 #include "engine/mapdata/features/feature_properties.h"
 #include "engine/mapdata/features/tangles.h"
@@ -29,12 +30,6 @@ std::string_view SrsName(GenericGeoLocation::SrsType srsType) {
     return kNames[static_cast<int>(srsType)];
 }
 
-std::string Without(std::string text, std::string_view unwanted) {
-    for (std::size_t at = text.find(unwanted); at != std::string::npos; at = text.find(unwanted, at))
-        text.erase(at, unwanted.size());
-    return text;
-}
-
 }  // namespace
 
 bool OrvanePolygon::InitialiseWithXYZ(const FeatureSource& source, std::vector<GeoRing> rings) {
@@ -55,7 +50,7 @@ bool OrvanePolygon::InitialiseWithBNG(const FeatureSource& source, std::span<con
 }
 
 void OrvanePolygon::SetProperties(const FeatureProperties& properties) {
-    TerrainSubtypeName = Without(properties.Text("kind").value_or(""), "natural_");
+    TerrainSubtypeName = MiscTools::Replaced(properties.Text("kind").value_or(""), "natural_", "");
     Area = properties.Whole("area").value_or(0);
     MinZoom = properties.Whole("min_zoom").value_or(0);
     SortKey = properties.Whole("sort_rank").value_or(0);

@@ -4,7 +4,6 @@
 
 #include "engine/core/orvane.h"
 #include "engine/core/theme/theme.h"
-#include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/features/coordinate_lists.h"
 #include "engine/mapdata/features/feature_properties.h"
 #include "engine/mapdata/features/tangles.h"
@@ -19,10 +18,8 @@ constexpr float kUnstyledRoadHeightMeters = 0.5f;
 
 /// An absent key leaves the flag as it is.
 void ReadFlag(const FeatureProperties& properties, std::string_view key, bool& flag) {
-    const std::optional<std::string> text = properties.Text(key);
-    if (!text) return;
-    const std::string lower = MiscTools::ToLower(*text);
-    flag = lower == OrvaneTransportFeature::PROPERTY_IS_TRUE || lower == OrvaneTransportFeature::PROPERTY_IS_YES;
+    if (const auto text = OrvaneFeature::TryGetPropertyAsString(key, properties, /*toLower=*/true))
+        flag = text == OrvaneTransportFeature::PROPERTY_IS_TRUE || text == OrvaneTransportFeature::PROPERTY_IS_YES;
 }
 
 }  // namespace

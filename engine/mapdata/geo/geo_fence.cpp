@@ -69,8 +69,7 @@ std::shared_ptr<OrvaneGeoFence> OrvaneGeoFence::NewWithBorders(double latNorth, 
     fence.SetBorders(latNorth, lngWest, latSouth, lngEast);
     fence.latCenter = latSouth + fence.latHeight / 2;
     fence.lngCenter = lngWest + fence.lngWidth / 2;
-    fence.metersNorthToSouth = MetersBetween(latSouth, fence.lngCenter, latNorth, fence.lngCenter);
-    fence.metersEastToWest = MetersBetween(fence.latCenter, lngEast, fence.latCenter, lngWest);
+    fence.RefreshDistance();
     fence.CalcWorldSpace();
     return std::make_shared<OrvaneGeoFence>(std::move(fence));
 }
@@ -88,6 +87,11 @@ void OrvaneGeoFence::SetBorders(double north, double west, double south, double 
     lngWidth = east - west;
 }
 
+void OrvaneGeoFence::RefreshDistance() {
+    metersNorthToSouth = MetersBetween(latSouth, lngCenter, latNorth, lngCenter);
+    metersEastToWest = MetersBetween(latCenter, lngEast, latCenter, lngWest);
+}
+
 void OrvaneGeoFence::CalcWorldSpace() {
     worldSpaceCenterOffset = parent_ ? parent_->worldSpaceCenterOffset
                                      : ConvertLatLngToXYZ(latNorth - latHeight / 2, lngWest + lngWidth / 2, 0);
@@ -97,7 +101,7 @@ void OrvaneGeoFence::CalcWorldSpace() {
     worldSpaceBottomLeft = ConvertLatLngToXYZ(latSouth, lngWest, 0) - worldSpaceCenterOffset;
     worldSpaceLengthX = glm::distance(worldSpaceTopLeft, worldSpaceTopRight);
     worldSpaceLengthZ = glm::distance(worldSpaceTopLeft, worldSpaceBottomLeft);
-    GetMercatorRange();
+    RefreshMercatorRange();
 }
 
 std::shared_ptr<MercatorTileRange> OrvaneGeoFence::GetMercatorRange(int zoom) {
@@ -109,9 +113,9 @@ std::shared_ptr<MercatorTileRange> OrvaneGeoFence::GetMercatorRange(int zoom) {
 Rect OrvaneGeoFence::GetTilePlane(int xAbsolute, int yAbsolute, bool doDrawOutline) const {
     const Rect plane = tileRange->GetTileRectFromAbs(xAbsolute, yAbsolute);
     if (doDrawOutline) {
-        ShowOutline({Vec3(plane.x, 0, plane.YMax()), FromXZ(plane.Max()), Vec3(plane.XMax(), 0, plane.y),
-                     FromXZ(plane.Min())},
-                    kWhite);
+        ShowOutline(
+            {Vec3(plane.x, 0, plane.YMax()), FromXZ(plane.Max()), Vec3(plane.XMax(), 0, plane.y), FromXZ(plane.Min())},
+            kWhite);
     }
     return plane;
 }

@@ -48,6 +48,8 @@ public:
 
     /// A root fence is its own parent.
     const OrvaneGeoFence& ParentGeoFence() const { return parent_ ? *parent_ : *this; }
+    /// Null makes it a root. Its corners and tiles stay where they are.
+    void SetParentGeoFence(std::shared_ptr<const OrvaneGeoFence> parent) { parent_ = std::move(parent); }
 
     // Tiles.
 
@@ -100,6 +102,8 @@ public:
 
     /// Worked out on first use, since few runs need it.
     const NationalGridBox& NationalGrid() const;
+    /// Has it worked out anew.
+    void RefreshBNGValues() { nationalGrid_.reset(); }
 
     // Heights, from the elevation tiles of `tileRange`.
 
@@ -124,6 +128,8 @@ public:
 
     void SetIsVisible(bool isVisible, Color fenceColor) const;
     static void SetOutlineVisibility(bool isVisible);
+    /// The debug overlay keeps no outlines, so there are none to clear.
+    static void ClearBorders() {}
     std::string ToString() const;
     std::string ToSimpleString() const;
     std::int32_t GetHashCode() const { return hashCode_; }
@@ -146,7 +152,9 @@ private:
     OrvaneGeoFence(int zoom, std::shared_ptr<const OrvaneGeoFence> parent);
 
     void SetBorders(double north, double west, double south, double east);
+    void RefreshDistance();
     void CalcWorldSpace();
+    void RefreshMercatorRange() { GetMercatorRange(); }
     std::optional<std::array<float, 4>> HeightsAtTileBorder(OrvaneElevationRasterTile& tile,
                                                             const TileCoordinates& at) const;
     /// One of the four heights around a place, from the neighbouring tile if need be.

@@ -90,7 +90,8 @@ std::optional<float> OrvaneGeoFence::GetPixelWithOffset(OrvaneElevationRasterTil
     // The neighbour's row or column that touches this tile.
     const double xPct = step.x == 0 ? at.xTileOffset : (step.x < 0 ? 1 : 0);
     const double yPct = step.y == 0 ? at.zTileOffset : (step.y > 0 ? 1 : 0);
-    sample = neighbour->GetHeightDataAtOffset(xPct, yPct, step.x > 0 ? 1 : pixelOffset.x, step.y < 0 ? 1 : pixelOffset.y);
+    sample =
+        neighbour->GetHeightDataAtOffset(xPct, yPct, step.x > 0 ? 1 : pixelOffset.x, step.y < 0 ? 1 : pixelOffset.y);
     return sample.sampleResult == SampleResult::SUCCESS ? std::optional(sample.height) : std::nullopt;
 }
 
@@ -103,7 +104,8 @@ std::optional<std::array<float, 4>> OrvaneGeoFence::TryResolveFailedSamples(
     const auto rows = [](float west, float east) { return std::array{west, east, west, east}; };
     const auto all = [&](float height) { return rows(height, height); };
 
-    if (southWest && southEast && northWest && northEast) return std::array{*southWest, *southEast, *northWest, *northEast};
+    if (southWest && southEast && northWest && northEast)
+        return std::array{*southWest, *southEast, *northWest, *northEast};
     if (!hasWest) return all(northEast.value_or(southEast.value_or(0)));
     if (!hasEast && southWest && northWest) return std::array{*southWest, *southWest, *northWest, *northWest};
     if (!hasEast) return all(southWest.value_or(northWest.value_or(0)));
@@ -125,7 +127,7 @@ void OrvaneGeoFence::DecodeElevationTiles() const {
 void OrvaneGeoFence::DrawLinesInData(std::span<const Vec2> points, DataLayer layer, const PixelBrush& brush,
                                      float radius, bool closePolygon) const {
     const std::shared_ptr<MercatorTileRange> range = tileRange;
-    if (range->ElevationTiles().empty() || !Orvane::Instance().Project().DataSource->applySmoothing) return;
+    if (range->ElevationTiles().empty() || !Orvane::Instance().ActiveDataSource().applySmoothing) return;
     for (std::size_t i = 0; i + (closePolygon ? 0 : 1) < points.size(); ++i) {
         std::optional<BoundedPolygon> changed;
         for (const auto& tile : range->ElevationTiles())

@@ -25,7 +25,7 @@ std::string FourDecimals(double value) {
 
 }  // namespace
 
-std::int32_t GenericGeoLocation::GetHashCode() const {
+std::int32_t GenericGeoLocation::CalcHashCode() const {
     return TruncateToInt(TruncateToInt(x + 851) * 37.0 + y);
 }
 

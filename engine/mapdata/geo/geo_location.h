@@ -23,7 +23,8 @@ struct GenericGeoLocation {
 
     void SetPosition(double newX, double newY) { *this = {newX, newY}; }
     Vec2 ToVector2() const { return {x, y}; }
-    std::int32_t GetHashCode() const;
+    std::int32_t CalcHashCode() const;
+    std::int32_t GetHashCode() const { return CalcHashCode(); }
 
     /// Each coordinate rounded to five decimals and then cut to four.
     std::string ToString() const;

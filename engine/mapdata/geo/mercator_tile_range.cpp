@@ -54,6 +54,13 @@ Rect MercatorTileRange::GetTileRect(int xRelative, int yRelative) const {
             static_cast<float>(worldSpaceTileLengthX), static_cast<float>(worldSpaceTileLengthZ)};
 }
 
+double MercatorTileRange::RowDriftMeters() const {
+    const int middleRow = tilesAcrossZ / 2;
+    const double latitude = Cartography::GetTileYBottomSideToLat(top + middleRow, zoomLevel);
+    return std::abs((latNorth - latitude) / (latNorth - latSouth) * worldSpaceLengthZ -
+                    middleRow * worldSpaceTileLengthZ);
+}
+
 std::shared_ptr<OrvaneGeoFence> MercatorTileRange::GetTileGeoFence(bool isVisible,
                                                                    std::shared_ptr<const OrvaneGeoFence> parentGeoFence,
                                                                    Color fenceColor) const {

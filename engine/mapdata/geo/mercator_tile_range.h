@@ -30,6 +30,10 @@ public:
         return GetTileRect(xAbsolute - left, yAbsolute - top);
     }
 
+    /// Rows share the fence evenly, while true ones grow towards the equator. This is how far, at most, the latitude
+    /// of a row's edge lies from its rectangle's: centimetres as a rule, but it grows with the square of the area's
+    /// side. The fence must be snapped to tiles.
+    double RowDriftMeters() const;
     /// A new fence on the outer edges of the block; a root fence when `parentGeoFence` is null.
     std::shared_ptr<OrvaneGeoFence> GetTileGeoFence(bool isVisible,
                                                     std::shared_ptr<const OrvaneGeoFence> parentGeoFence,

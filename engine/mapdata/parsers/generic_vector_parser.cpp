@@ -2,7 +2,8 @@
 
 #include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
-#include "engine/mapdata/features/orvane_feature.h"
+#include "engine/mapdata/features/orvane_building_feature.h"
+#include "engine/mapdata/features/orvane_transport_feature.h"
 #include "engine/mapdata/services/vector_tile.h"
 #include "engine/scene/geo_renderer.h"
 
@@ -53,7 +54,7 @@ Routine GeoDataParser_GenericVector::ProcessDeferredTiles(TileLoadOptions option
 }
 
 void GeoDataParser_GenericVector::StartLoadingTile(MapServerTile& tile) {
-    tile.StartLoading(Orvane::Instance().Project().DataSource->apiKeyMapServer);
+    tile.StartLoading(Orvane::Instance().ActiveDataSource().apiKeyMapServer);
 }
 
 void GeoDataParser_GenericVector::ProcessLoadedTile(MapServerTile& tile, bool doRender) {
@@ -66,6 +67,23 @@ void GeoDataParser_GenericVector::ProcessLoadedTile(MapServerTile& tile, bool do
         Orvane::Instance().geoRenderer->PopAllFeaturesForTile(vectorTile, false);
         ++tilesRenderedSinceLastYield;
     }
+}
+
+void GeoDataParser_GenericVector::PushAsPolygon(const JsonValue& rings, const FeatureSource& source,
+                                                std::size_t index) {
+    constexpr auto kDegrees = GenericGeoLocation::SrsType::LatLng;
+    const bool isBuilding = source.terrainType == kBuildingsTerrain;
+    const std::shared_ptr<OrvanePolygon> polygon =
+        isBuilding ? std::make_shared<OrvaneBuildingFeature>(kDegrees) : std::make_shared<OrvanePolygon>(kDegrees);
+    if (!polygon->InitialiseWithMercator(source, rings)) return;
+    // The renderer builds one building for each id.
+    if (isBuilding && index > 0) polygon->MakeFeatureIDUnique();
+    polygon->PushToRenderer();
+}
+
+void GeoDataParser_GenericVector::PushAsTransNetwork(const JsonValue& positions, const FeatureSource& source) {
+    const auto road = std::make_shared<OrvaneTransportFeature>(GenericGeoLocation::SrsType::LatLng);
+    if (road->InitialiseWithMercator(source, positions)) road->Instantiate();
 }
 
 void GeoDataParser_GenericVector::ProcessRenderedTile(MapServerTile& tile) {

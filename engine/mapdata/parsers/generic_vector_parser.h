@@ -6,7 +6,9 @@
 
 namespace orvane::engine {
 
+class JsonValue;
 class MapServerVectorTile;
+struct FeatureSource;
 
 enum class DataSourceLocation { Unknown, Remote, Local };
 
@@ -35,6 +37,9 @@ protected:
 
     /// Pushes the features of a tile. False when its data cannot be read.
     virtual bool ParseMapServerVectorTile(MapServerVectorTile& /*tile*/) { return false; }
+    /// Makes an area or a building of GeoJSON coordinates, and pushes it. `index` counts the polygons of one feature.
+    virtual void PushAsPolygon(const JsonValue& rings, const FeatureSource& source, std::size_t index);
+    virtual void PushAsTransNetwork(const JsonValue& positions, const FeatureSource& source);
 
     /// The switch of a terrain type; false for any other text.
     bool Includes(std::string_view terrainType) const;

@@ -29,7 +29,7 @@ public:
     /// Reloads the parser's own tables.
     virtual void Refresh() {}
 
-    /// Loads the data of the active project's area.
+    /// Loads the data of the project's area.
     virtual Routine LoadMapData(OrvaneProject& project, TileLoadOptions options);
     virtual Routine LoadMapData(OrvaneCustomFile& customFile);
 

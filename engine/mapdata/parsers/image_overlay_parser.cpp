@@ -19,7 +19,7 @@ GeoDataParser_MapTile::Tiles ImageOverlayParser::GetMapServerTiles() {
 }
 
 void ImageOverlayParser::StartLoadingTile(MapServerTile& tile) {
-    tile.StartLoading(Orvane::Instance().Project().DataSource->apiKeyImageOverlay);
+    tile.StartLoading(Orvane::Instance().ActiveDataSource().apiKeyImageOverlay);
 }
 
 void ImageOverlayParser::ProcessLoadedTile(MapServerTile& tile, bool /*doRender*/) {

@@ -13,10 +13,6 @@
 namespace orvane::engine {
 namespace {
 
-const OrvaneDataSource& ActiveDataSource() {
-    return *Orvane::Instance().Project().DataSource;
-}
-
 /// Empty for a failure that is the tile's own.
 std::string_view ExplainSharedFailure(const MapServerTile& tile) {
     if (tile.IsWWW_Unauthorized())
@@ -43,6 +39,7 @@ GeoDataParser_MapTile::Tiles GeoDataParser_MapTile::GetMapServerTiles() {
 
 Routine GeoDataParser_MapTile::LoadMapData(OrvaneProject& project, TileLoadOptions options) {
     doAbortRender_ = false;
+    project.Activate();
     currTileRange = GetTileRange(project);
     currTiles = GetMapServerTiles();
     tilesRemainingToDownload_ = tilesRemainingToRender_ = static_cast<int>(currTiles.size());
@@ -64,7 +61,7 @@ Routine GeoDataParser_MapTile::LoadMapData(OrvaneProject& project, TileLoadOptio
 
 Routine GeoDataParser_MapTile::DownloadTiles(TileLoadOptions options) {
     for (const std::shared_ptr<MapServerTile>& tile : currTiles) {
-        if (!doAbortRender_ && tilesCurrentlyLoading_ >= ActiveDataSource().tileDownloadThreads) {
+        if (!doAbortRender_ && tilesCurrentlyLoading_ >= Orvane::Instance().ActiveDataSource().tileDownloadThreads) {
             PrintMessage(fmt::format("{} of {} {} map tiles downloaded ...",
                                      std::ssize(currTiles) - tilesRemainingToDownload_, currTiles.size(),
                                      friendlyDatasourceDesc));
@@ -92,7 +89,7 @@ Routine GeoDataParser_MapTile::ProcessDeferredTiles(TileLoadOptions options) {
 Routine GeoDataParser_MapTile::WaitForRendering() {
     int lastReported = std::numeric_limits<int>::max();
     while (tilesRemainingToRender_ > 0 && !doAbortRender_) {
-        if (lastReported - tilesRemainingToRender_ > ActiveDataSource().tileRefreshRate) {
+        if (lastReported - tilesRemainingToRender_ > Orvane::Instance().ActiveDataSource().tileRefreshRate) {
             lastReported = tilesRemainingToRender_;
             PrintMessage(fmt::format("Completing processing of {} {} tiles ...", lastReported, friendlyDatasourceDesc));
         }
@@ -101,7 +98,7 @@ Routine GeoDataParser_MapTile::WaitForRendering() {
 }
 
 Routine GeoDataParser_MapTile::PauseAfterManyTiles() {
-    if (tilesRenderedSinceLastYield <= ActiveDataSource().tileRefreshRate) co_return;
+    if (tilesRenderedSinceLastYield <= Orvane::Instance().ActiveDataSource().tileRefreshRate) co_return;
     co_await NextFrame();
     tilesRenderedSinceLastYield = 0;
 }

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "engine/mapdata/features/feature_properties.h"
-#include "engine/mapdata/features/orvane_building_feature.h"
-#include "engine/mapdata/features/orvane_transport_feature.h"
+#include "engine/mapdata/features/orvane_feature.h"
 #include "engine/mapdata/geo/mercator_tile_range.h"
 #include "engine/mapdata/services/vector_tile.h"
 #include "platform/world/log.h"
 
 namespace orvane::engine {
 namespace {
-
-using SrsType = GenericGeoLocation::SrsType;
 
 /// A later terrain layer covers the earlier ones, whatever their order in the text.
 constexpr std::string_view kLayersFromTheBottom[] = {kEarthTerrain, kLandUseTerrain, kWaterTerrain, kBuildingsTerrain,
@@ -55,49 +52,6 @@ FeatureProperties ReadProperties(const JsonValue& feature) {
     return properties;
 }
 
-void PushAsPolygons(std::span<const JsonValue> polygons, const FeatureSource& source) {
-    const bool isBuilding = source.terrainType == kBuildingsTerrain;
-    for (const JsonValue& rings : polygons) {
-        const std::shared_ptr<OrvanePolygon> polygon = isBuilding
-                                                           ? std::make_shared<OrvaneBuildingFeature>(SrsType::LatLng)
-                                                           : std::make_shared<OrvanePolygon>(SrsType::LatLng);
-        if (!polygon->InitialiseWithMercator(source, rings)) continue;
-        // The renderer builds one building for each id.
-        if (isBuilding && &rings != polygons.data()) polygon->MakeFeatureIDUnique();
-        polygon->PushToRenderer();
-    }
-}
-
-void PushAsTransNetwork(std::span<const JsonValue> lines, const FeatureSource& source) {
-    for (const JsonValue& positions : lines) {
-        const auto road = std::make_shared<OrvaneTransportFeature>(SrsType::LatLng);
-        if (road->InitialiseWithMercator(source, positions)) road->Instantiate();
-    }
-}
-
-void ParseGeometry(const JsonValue& geometry, const FeatureSource& source) {
-    WarnOfUnknownMembers(geometry, {"type", "coordinates"}, "DrawGEOJSONFeature():  Geometry");
-    const JsonValue* coordinates = geometry.Find("coordinates");
-    if (!coordinates) return;
-    const std::string_view type = TextMember(geometry, "type");
-    const std::span<const JsonValue> parts =
-        type.starts_with("Multi") ? ItemsOf(coordinates) : std::span(coordinates, 1);
-    if (source.terrainType == kRoadsTerrain) {
-        if (type == "LineString" || type == "MultiLineString") PushAsTransNetwork(parts, source);
-    } else if (type == "Polygon" || type == "MultiPolygon") {
-        PushAsPolygons(parts, source);
-    }
-}
-
-void ParseFeature(const JsonValue& feature, std::string_view terrainType, std::string_view tileID) {
-    WarnOfUnknownMembers(feature, {"type", "geometry", "id", "properties", "clipped"}, "Geo3DManager():  Feature");
-    const JsonValue* geometry = feature.Find("geometry");
-    if (!geometry || TextMember(feature, "type") != "Feature") return;
-    const FeatureProperties properties = ReadProperties(feature);
-    const std::string id = properties.Text("id").value_or("");
-    ParseGeometry(*geometry, {id, terrainType, tileID, &properties});
-}
-
 }  // namespace
 
 GeoDataParser_MapTile::Tiles GeoDataParser_MapZenVectorTiles::GetMapServerTiles() {
@@ -116,7 +70,33 @@ void GeoDataParser_MapZenVectorTiles::ParseVectorData(const JsonValue& layers, c
         const JsonValue* layer = layers.Find(name);
         if (!layer || !Includes(name) || TextMember(*layer, "type") != "FeatureCollection") continue;
         currLayer = name;
-        for (const JsonValue& feature : ItemsOf(layer->Find("features"))) ParseFeature(feature, currLayer, tileID);
+        for (const JsonValue& feature : ItemsOf(layer->Find("features"))) ParseFeature(feature, tileID);
+    }
+}
+
+void GeoDataParser_MapZenVectorTiles::ParseFeature(const JsonValue& feature, std::string_view tileID) {
+    WarnOfUnknownMembers(feature, {"type", "geometry", "id", "properties", "clipped"}, "Geo3DManager():  Feature");
+    const JsonValue* geometry = feature.Find("geometry");
+    if (!geometry || TextMember(feature, "type") != "Feature") return;
+
+    const FeatureProperties properties = ReadProperties(feature);
+    const std::string id = properties.Text("id").value_or("");
+    ParseGeometry(*geometry, {id, currLayer, tileID, &properties});
+}
+
+void GeoDataParser_MapZenVectorTiles::ParseGeometry(const JsonValue& geometry, const FeatureSource& source) {
+    WarnOfUnknownMembers(geometry, {"type", "coordinates"}, "DrawGEOJSONFeature():  Geometry");
+    const JsonValue* coordinates = geometry.Find("coordinates");
+    if (!coordinates) return;
+
+    const std::string_view type = TextMember(geometry, "type");
+    const std::span<const JsonValue> parts =
+        type.starts_with("Multi") ? ItemsOf(coordinates) : std::span(coordinates, 1);
+    if (currLayer == kRoadsTerrain) {
+        if (type == "LineString" || type == "MultiLineString")
+            for (const JsonValue& positions : parts) PushAsTransNetwork(positions, source);
+    } else if (type == "Polygon" || type == "MultiPolygon") {
+        for (std::size_t i = 0; i < parts.size(); ++i) PushAsPolygon(parts[i], source, i);
     }
 }
 

@@ -4,8 +4,6 @@
 
 namespace orvane::engine {
 
-class JsonValue;
-
 /// Reads Mapzen tiles: an object of layers, each a GeoJSON feature collection that is already cut to the tile.
 class GeoDataParser_MapZenVectorTiles : public GeoDataParser_GenericVector {
 public:
@@ -17,6 +15,10 @@ public:
 protected:
     Tiles GetMapServerTiles() override;
     bool ParseMapServerVectorTile(MapServerVectorTile& tile) override;
+
+private:
+    void ParseFeature(const JsonValue& feature, std::string_view tileID);
+    void ParseGeometry(const JsonValue& geometry, const FeatureSource& source);
 };
 
 }  // namespace orvane::engine

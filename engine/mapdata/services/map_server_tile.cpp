@@ -2,6 +2,7 @@
 
 #include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
+#include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/services/map_services.h"
 #include "platform/data/data_node.h"
 #include "platform/net/url.h"
@@ -9,6 +10,8 @@
 
 namespace orvane::engine {
 namespace {
+
+using MiscTools::Replaced;
 
 constexpr std::string_view kHiddenKey = "***";
 
@@ -35,16 +38,9 @@ std::string MapServerTile::UrlTemplate() const {
 
     const OrvaneDataSource* const source = Orvane::Instance().dataSource.get();
     if (!source) throw SettingsError(fmt::format("There is no data source to say where {} is.", mapServiceName_));
-    std::string_view base = source->BaseAddress(OrvaneMapServices::KeyOf(mapServiceName_));
+    std::string_view base = source->BaseAddress(MiscTools::ToUpper(mapServiceName_));
     if (base.ends_with('/')) base.remove_suffix(1);
     return std::string(base) + currURLInfo->urlTemplate;
-}
-
-std::string MapServerTile::Replaced(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 void MapServerTile::StartLoading(std::string_view apiKey) {

@@ -64,7 +64,6 @@ protected:
     /// The service's template behind its base address. Throws as `StartLoading` does.
     std::string UrlTemplate() const;
     std::string HideSecrets(std::string text) const override;
-    static std::string Replaced(std::string text, std::string_view from, std::string_view to);
 
 private:
     /// Logs an error when it has none.

@@ -1,8 +1,6 @@
 #include "engine/mapdata/services/map_services.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/foundation/tools/parsing.h"
 #include "engine/mapdata/services/map_service_kinds.h"
 #include "platform/world/log.h"
 #include "platform/world/service.h"
@@ -43,12 +41,6 @@ void RegisterBuiltInServices() {
 
 }  // namespace
 
-std::string OrvaneMapServices::KeyOf(std::string_view mapServiceName) {
-    std::string key(mapServiceName);
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return key;
-}
-
 void OrvaneMapServices::Refresh(bool forceRefresh) {
     Table& table = Service<Table>();
     if (std::exchange(table.isBuilt, true) && !forceRefresh) return;
@@ -60,13 +52,13 @@ void OrvaneMapServices::Refresh(bool forceRefresh) {
 bool OrvaneMapServices::RegisterMapServiceURL(std::string_view mapServiceCode, MapServerTileURL tileURL) {
     Refresh();
     auto entry = std::make_shared<const MapServerTileURL>(std::move(tileURL));
-    return Service<Table>().mapServiceTileURLs.emplace(KeyOf(mapServiceCode), std::move(entry)).second;
+    return Service<Table>().mapServiceTileURLs.emplace(MiscTools::ToUpper(mapServiceCode), std::move(entry)).second;
 }
 
 std::shared_ptr<const MapServerTileURL> OrvaneMapServices::GetMapServerTileURL(std::string_view mapServiceName) {
     Refresh();
     const auto& entries = Service<Table>().mapServiceTileURLs;
-    const auto found = entries.find(KeyOf(mapServiceName));
+    const auto found = entries.find(MiscTools::ToUpper(mapServiceName));
     return found == entries.end() ? nullptr : found->second;
 }
 

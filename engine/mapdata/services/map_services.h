@@ -33,8 +33,6 @@ public:
     static bool RegisterMapServiceURL(std::string_view mapServiceCode, MapServerTileURL tileURL);
     /// Null for an unknown service.
     static std::shared_ptr<const MapServerTileURL> GetMapServerTileURL(std::string_view mapServiceName);
-    /// A name as the catalogue and the data source's base addresses spell it.
-    static std::string KeyOf(std::string_view mapServiceName);
 
 private:
     struct Table {

@@ -101,7 +101,8 @@ std::vector<SceneObject*> OrvaneRenderedBuilding::Walls() const {
 }
 
 void OrvaneRenderedBuilding::SetTopMaterials(const MaterialList& topMaterials) const {
-    if (auto* renderer = Object().GetComponent<MeshRenderer>()) renderer->SetMaterials(WithOneSlotAtLeast(topMaterials));
+    if (auto* renderer = Object().GetComponent<MeshRenderer>())
+        renderer->SetMaterials(WithOneSlotAtLeast(topMaterials));
 }
 
 void OrvaneRenderedBuilding::SetSideMaterials(const MaterialList& sideMaterials) const {
@@ -112,7 +113,7 @@ void OrvaneRenderedBuilding::SetSideMaterials(const MaterialList& sideMaterials)
 
 void OrvaneRenderedBuilding::CloneBuildingMaterials(const OrvaneRenderedBuilding& source, bool skipTopMaterials,
                                                     bool skipSideMaterials) const {
-    const FeatureMaterials& materials = source.orvanePolygonData->GetMaterials();
+    const StyleMaterials& materials = source.orvanePolygonData->GetMaterials();
     if (!skipTopMaterials) SetTopMaterials(materials.top);
     if (!skipSideMaterials) SetSideMaterials(materials.side.empty() ? materials.top : materials.side);
 }

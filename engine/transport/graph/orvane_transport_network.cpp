@@ -4,6 +4,7 @@
 
 #include "engine/core/orvane.h"
 #include "engine/mapdata/features/orvane_transport_feature.h"
+#include "engine/mapdata/geo/geo_fence.h"
 #include "engine/scene/geo_renderer.h"
 #include "engine/scene/tiles/rendered_tile.h"
 #include "platform/world/application.h"
@@ -13,6 +14,14 @@ namespace {
 
 /// Square metres: two tiles round the point where a road crosses their border a little differently.
 constexpr float kBorderMatchSqrDistance = 0.15f;
+
+/// A road given in degrees was cut at the true border, which in a large area far from the equator is off the tile's
+/// edge.
+float BorderReachOfDegrees() {
+    constexpr double kRoundingMeters = 0.05;
+    const double drift = Orvane::Instance().Project().Geofence->tileRange->RowDriftMeters();
+    return std::max(OrvaneTransportNetwork::edgeThreshold, static_cast<float>(drift + kRoundingMeters));
+}
 
 std::int32_t ArcDrawSeed() {
     return static_cast<std::int32_t>(App().Options().seed.value_or(static_cast<std::uint32_t>(RealSeconds())));
@@ -24,6 +33,7 @@ OrvaneTransportNetwork::OrvaneTransportNetwork(OrvaneRenderedTile& tile) : tile_
 
 int OrvaneTransportNetwork::AddArcs(std::span<const Vec3> points, const std::shared_ptr<OrvaneTransportFeature>& road) {
     if (points.size() < 2) return 0;
+    if (road->srsType == GenericGeoLocation::SrsType::LatLng) borderReach_ = BorderReachOfDegrees();
     const float width = Orvane::Instance().geoRenderer->DerriveRoadWidth(*road->TerrainSubtype);
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!IsFinite(points[i] - points[i - 1])) continue;
@@ -39,7 +49,7 @@ int OrvaneTransportNetwork::AddArcs(std::span<const Vec3> points, const std::sha
 }
 
 DirectedGeoGraph3D::Border OrvaneTransportNetwork::NodeOnBorder(const Node& node) const {
-    const auto contact = tile_ ? tile_->PointOnEdge(node.WorldPos, edgeThreshold) : std::nullopt;
+    const auto contact = tile_ ? tile_->PointOnEdge(node.WorldPos, borderReach_) : std::nullopt;
     if (!contact) return {};
     return {true, contact->neighbourTile ? contact->neighbourTile->transportNetwork.get() : nullptr};
 }

@@ -49,6 +49,7 @@ public:
 private:
     Ref<OrvaneRenderedTile> tile_;
     SimpleRNG rng_;
+    float borderReach_ = edgeThreshold;
     std::optional<std::vector<Node*>> edgeNodeCache_;
     bool roadsIndexed_ = false;
     bool alreadyDrawn_ = false;

@@ -6,6 +6,8 @@
 #include "engine/foundation/notification_manager.h"
 #include "engine/mapdata/download/www_requestor.h"
 #include "engine/scene/geo_renderer.h"
+#include "engine/scene/tiles/rendered_tile.h"
+#include "engine/transport/graph/orvane_transport_network.h"
 #include "platform/data/fields.h"
 #include "platform/render/camera.h"
 #include "platform/world/scenes.h"
@@ -160,6 +162,24 @@ TEST_F(RunTest, ARunUsesNothingOfTheOneBefore) {
     EXPECT_EQ(Logged("Rendering transport systems..."), transportPasses);
     EXPECT_EQ(std::ranges::count(RootObjects(), GeoRenderer::kRootName, &SceneObject::Name), 1);
     EXPECT_EQ(witness.runs, 3);
+}
+
+TEST_F(RunTest, RoadsInDegreesMeetAtEveryBorderOfALongAreaInTheNorth) {
+    dataSource->mapService = MapVectorService::MAPZEN_VECTOR_ALL;
+    tile.Line("roads", {{2048, 0}, {2048, test::kTileExtent}}, {{"kind", "minor_road"}});
+    OrvaneInterface& city = AddEngine();
+    city.LatLng = "60.17, 24.94";
+    city.metersNorthToSouth = 4000;
+    ASSERT_EQ(FinishRun(), RunState::Whole);
+
+    int roadEnds = 0;
+    for (const OrvaneRenderedTile* built : FindComponents<OrvaneRenderedTile>()) {
+        for (const Node* node : built->transportNetwork->Nodes()) {
+            EXPECT_TRUE(built->transportNetwork->NodeOnBorder(*node).onBorder) << node->WorldPos.z;
+            ++roadEnds;
+        }
+    }
+    EXPECT_GT(roadEnds, 50);
 }
 
 TEST_F(RunTest, OverlaysNeedBothTheThemeAndTheDataSource) {

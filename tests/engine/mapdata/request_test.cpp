@@ -121,6 +121,21 @@ TEST_F(RequestTest, AFatalStatusEndsEveryRequestUntilTheNextRun) {
     }
 }
 
+TEST_F(RequestTest, NoNetworkIsFatalAtOnceAndAnUnknownHostAfterFourTries) {
+    // Neither address leaves the machine: no connection is made to a multicast group, and no name has an empty label.
+    setenv("no_proxy", "*", 1);
+    source->baseAddresses[kText] = "http://224.0.0.1";
+    EXPECT_TRUE(Fetch(kText, {})->isOffline);
+    EXPECT_EQ(Logged("Please ensure your internet connection is enabled."), 1);
+    EXPECT_EQ(Logged("Reattempting"), 0);
+
+    WWWRequestor::Init();
+    source->baseAddresses[kText] = "http://no..where";
+    EXPECT_TRUE(Fetch(kText, {})->isHostNotResolved);
+    EXPECT_EQ(Logged("Reattempting"), 3);
+    EXPECT_TRUE(WWWRequestor::Shared().abortAllRequests);
+}
+
 TEST_F(RequestTest, TheKeyIsEncodedForTheServerAndShownToNobody) {
     const Tile tile =
         Fetch(kText, {{.status = 401, .headers = {{"X-Raw", "s3cret&/"}, {"X-Url", "?k=s3cret%26%2F"}}}}, "s3cret&/");

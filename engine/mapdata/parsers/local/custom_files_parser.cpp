@@ -21,6 +21,7 @@ void EnsureReferenceLabel() {
 }  // namespace
 
 Routine GeoDataParser_CustomFiles::LoadMapData(OrvaneProject& project, TileLoadOptions /*options*/) {
+    project.Activate();
     for (OrvaneCustomFile& file : project.DataSource->customDataOverlays) {
         if (file.dataFileType == CustomFileType::CSV) {
             GeoDataParser_CSV parser;
