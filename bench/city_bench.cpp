@@ -1,4 +1,4 @@
-/// The whole program, from its start to its end, generating a city in the plain theme.
+/// The whole program, from its start to its end, generating a city: the sample scene, and places in the plain theme.
 ///
 /// ORVANE_BENCH_PLACE may name a folder that holds tiles at the services' own paths and a place.json with "latitude",
 /// "longitude" and "metres". Without it, the place is the sample city.
@@ -61,6 +61,19 @@ void GenerateCity(benchmark::State& state, bool onHills) {
     }
     state.counters["tiles"] = benchmark::Counter(tiles, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+/// Hills, decoration and traffic, up to and including the first picture.
+void ShowSampleScene(benchmark::State& state) {
+    const test::TempFolder folder;
+    for ([[maybe_unused]] auto iteration : state) {
+        const test::ProgramRun run = test::RunOrvane(
+            {"view", "--headless", "--screenshot", "city.png", "--data-dir", folder.Path() / "data"}, folder.Path());
+        if (run.status != 0) return state.SkipWithError(run.log.c_str());
+        state.SetIterationTime(run.seconds);
+        state.counters["peak_MiB"] = run.peakMebibytes;
+    }
+}
+BENCHMARK(ShowSampleScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void ByShareOfPlace(benchmark::internal::Benchmark* run) {
     run->ArgName("percent")->Arg(25)->Arg(50)->Arg(100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
