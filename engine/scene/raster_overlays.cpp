@@ -81,11 +81,12 @@ RasterOverlays::Drape RasterOverlays::GetMapImageOverlayMaterials(const OrvaneGe
     if (overlayMethod == ImageOverlayMethod::IgnoreOverlay) return plain;
     const TileBlock block = TilesUnder(overlayFence, shapeBounds);
     const Rect area = GroundUnder(block).value_or(plain.imageBounds);
-    const auto [texture, isNew] = textures_.try_emplace({area.x, area.y, area.width, area.height});
+    const auto [texture, isNew] = imageOverlayTextures_.try_emplace({area.x, area.y, area.width, area.height});
     if (isNew) texture->second = MakeMosaic(block);
 
     const MaterialList& style = plain.materials;
-    Drape drape{{OverlayMaterial({texture->second, style.empty() ? nullptr : style.front(), overlayMethod})}, area};
+    const MaterialSource source{texture->second, style.empty() ? nullptr : style.front(), overlayMethod};
+    Drape drape{{OverlayMaterial(GetSharedOverlayHash(area, style), source)}, area};
     if (style.size() > 1 && overlayMethod != ImageOverlayMethod::OverrideStyle) drape.materials.push_back(style[1]);
 
     if (!drawRectName.empty()) {
@@ -95,12 +96,19 @@ RasterOverlays::Drape RasterOverlays::GetMapImageOverlayMaterials(const OrvaneGe
     return drape;
 }
 
-std::shared_ptr<Material> RasterOverlays::OverlayMaterial(const MaterialKey& key) {
-    std::shared_ptr<Material>& material = materials_[key];
-    if (material && useOverlaySharedMaterials) return material;
+std::size_t RasterOverlays::GetSharedOverlayHash(const Rect& area, const MaterialList& origMaterials) {
+    std::size_t hash = 0;
+    for (const float number : {area.x, area.y, area.width, area.height}) hash = hash * 31 + std::hash<float>()(number);
+    const Material* first = origMaterials.empty() ? nullptr : origMaterials.front().get();
+    return hash + (first ? std::hash<const Material*>()(first) : 1);
+}
 
-    const auto& [texture, style, method] = key;
-    material = std::make_shared<Material>();
+std::shared_ptr<Material> RasterOverlays::OverlayMaterial(std::size_t hash, const MaterialSource& source) {
+    for (auto [shared, end] = imageOverlayMaterials_.equal_range(hash); shared != end; ++shared)
+        if (useOverlaySharedMaterials && shared->second.first == source) return shared->second.second;
+
+    const auto& [texture, style, method] = source;
+    auto material = std::make_shared<Material>();
     if (style && method == ImageOverlayMethod::BlendWithStyle) {
         *material = *style;
         material->tiling = {1, 1};
@@ -108,14 +116,15 @@ std::shared_ptr<Material> RasterOverlays::OverlayMaterial(const MaterialKey& key
     } else if (style) {
         material->unlit = style->unlit;
     }
-    material->name = fmt::format("MAT {}", materials_.size());
+    material->name = fmt::format("MAT {}", imageOverlayMaterials_.size());
     material->mainTexture = texture;
+    imageOverlayMaterials_.emplace(hash, std::pair(source, material));
     return material;
 }
 
 void RasterOverlays::Clear() {
-    textures_.clear();
-    materials_.clear();
+    imageOverlayTextures_.clear();
+    imageOverlayMaterials_.clear();
 }
 
 }  // namespace orvane::engine

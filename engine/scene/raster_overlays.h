@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/material.h"
@@ -29,18 +29,28 @@ public:
     /// With a `drawRectName`, the result is also shown on a plane, for debugging.
     Drape GetMapImageOverlayMaterials(const OrvaneGeoFence& overlayFence, const Rect& shapeBounds, Drape plain,
                                       ImageOverlayMethod overlayMethod, std::string_view drawRectName = {});
+    /// Equal for shapes that can share a material.
+    static std::size_t GetSharedOverlayHash(const Rect& area,
+                                            const std::vector<std::shared_ptr<Material>>& origMaterials);
     void Clear();
 
     bool useOverlaySharedMaterials = true;
 
 private:
     using RectKey = std::array<float, 4>;
-    using MaterialKey = std::tuple<std::shared_ptr<Texture>, std::shared_ptr<Material>, ImageOverlayMethod>;
+    /// Hashes can collide, so a material is filed with what it was made from.
+    struct MaterialSource {
+        bool operator==(const MaterialSource&) const = default;
 
-    std::shared_ptr<Material> OverlayMaterial(const MaterialKey& key);
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Material> style;
+        ImageOverlayMethod method;
+    };
 
-    std::map<RectKey, std::shared_ptr<Texture>> textures_;
-    std::map<MaterialKey, std::shared_ptr<Material>> materials_;
+    std::shared_ptr<Material> OverlayMaterial(std::size_t hash, const MaterialSource& source);
+
+    std::map<RectKey, std::shared_ptr<Texture>> imageOverlayTextures_;
+    std::unordered_multimap<std::size_t, std::pair<MaterialSource, std::shared_ptr<Material>>> imageOverlayMaterials_;
 };
 
 }  // namespace orvane::engine

@@ -1,18 +1,17 @@
 #include "engine/scene/shape_objects.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
 #include "engine/core/run/messages.h"
 #include "engine/core/theme/theme.h"
+#include "engine/foundation/tools/text.h"
 #include "engine/foundation/tools/vectors.h"
 #include "engine/mapdata/features/orvane_feature.h"
 #include "engine/mapdata/geo/geo_fence.h"
 #include "engine/scene/geo_renderer.h"
 #include "engine/scene/meshes/mesh_algorithms.h"
-#include "engine/scene/meshes/mesh_generator.h"
 #include "engine/scene/meshes/mesh_objects.h"
 #include "platform/physics/queries.h"
 #include "platform/world/log.h"
@@ -22,11 +21,6 @@ namespace orvane::engine {
 namespace {
 
 constexpr int kObjectsPerFrame = 10;
-
-bool IsTerrainType(std::string_view text, std::string_view lowerCaseType) {
-    return std::equal(text.begin(), text.end(), lowerCaseType.begin(), lowerCaseType.end(),
-                      [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
-}
 
 ImageOverlayMethod OverlayMethodFor(const OrvaneProject& project, const OrvaneTerrainSubtype& subtype) {
     const OrvaneTheme& theme = *project.OrvaneThemeObject;
@@ -41,8 +35,7 @@ ImageOverlayMethod OverlayMethodFor(const OrvaneProject& project, const OrvaneTe
 }
 
 Polygon::Loop Wound(Polygon::Loop ring, bool clockwise) {
-    if ((SignedArea(MeshGenerator::ConvertPolygonToPath({ring})) < 0) != clockwise)
-        std::reverse(ring.begin(), ring.end());
+    if (MiscTools::isXZverticiesCW(ring) != clockwise) std::ranges::reverse(ring);
     return ring;
 }
 
@@ -58,6 +51,7 @@ public:
 
     void Build(const std::shared_ptr<Mesh>& top) {
         const Vec3 origin = PlaceVertices(*top);
+        materials_.top = subtype_.GetRandomTopMaterials(nullptr);
         MaterialList materials = MapTexture(*top, origin);
 
         SceneObject& object = SceneObject::Create(shape_->featureID);
@@ -68,12 +62,16 @@ public:
                                .layer = GetLayerForTerrainType(feature_->TerrainType),
                                .castShadows = !options_.ignoreSideHeights});
         if (!options_.ignoreSideHeights && subtype_.DoIncludeSides()) AddWalls(object, origin);
+        // So that a part which takes this feature's materials looks like it.
+        feature_->SetMaterials(materials_);
         engine_.RegisterCreatedObjectUndo(object, "last action");
         File(object);
     }
 
 private:
-    bool IsA(std::string_view terrainType) const { return IsTerrainType(feature_->TerrainType, terrainType); }
+    bool IsA(std::string_view terrainType) const {
+        return MiscTools::EqualsIgnoringCase(feature_->TerrainType, terrainType);
+    }
 
     /// Gives the world position of the vertices' new origin.
     Vec3 PlaceVertices(Mesh& top) const {
@@ -88,7 +86,7 @@ private:
     /// Gives the materials that go with the mapping.
     MaterialList MapTexture(Mesh& top, Vec3 origin) const {
         auto method = subtype_.GetTopUVMethod(UVNinja::UVMethodPolyPlane::Unset);
-        RasterOverlays::Drape drape{styleMaterials_.top, tile_.GetBounds()};
+        RasterOverlays::Drape drape{materials_.top, tile_.GetBounds()};
         if (const auto overlay = OverlayMethodFor(project_, subtype_); overlay != ImageOverlayMethod::IgnoreOverlay) {
             const Rect covered = Rect::Between(XZ(origin + top.GetBounds().min), XZ(origin + top.GetBounds().max));
             drape = engine_.geoRenderer->overlays.GetMapImageOverlayMaterials(*project_.GeofenceImageOverlay, covered,
@@ -103,17 +101,19 @@ private:
         return std::move(drape.materials);
     }
 
-    void AddWalls(SceneObject& object, Vec3 origin) const {
+    void AddWalls(SceneObject& object, Vec3 origin) {
         if (feature_->TopElevationMeters <= 0) {
             if (const float sideHeight = subtype_.GetSideHeight(0); sideHeight > 0)
                 feature_->Height = feature_->TopElevationMeters = sideHeight;
         }
         if (!(feature_->Height > 0)) return;
 
+        materials_.side = subtype_.GetRandomSideMaterials(nullptr);
+        if (materials_.side.empty() || !materials_.side.front()) materials_.side = materials_.top;
         MeshAlgorithms::SideOptions sides{
             .parent = &object,
             .mergeObject = OrvaneRenderedBuilding::IsRaised(*feature_) ? &object : nullptr,
-            .materials = styleMaterials_.side.empty() ? styleMaterials_.top : styleMaterials_.side,
+            .materials = materials_.side,
             .uvMethod = subtype_.GetSideUVMethod(UVNinja::UVMethodQuad::Unset),
             .layer = object.Layer()};
         const auto extrude = [&](const Path& ring) {
@@ -168,8 +168,7 @@ private:
     std::shared_ptr<OrvaneFeature> feature_;
     ShapeRenderOptions options_;
     const OrvaneTerrainSubtype& subtype_ = *feature_->TerrainSubtype;
-    /// Drawn by the feature's id, so they do not depend on the order in which tiles arrive.
-    const StyleMaterials& styleMaterials_ = feature_->GetMaterials();
+    StyleMaterials materials_;
     const Orvane& engine_ = Orvane::Instance();
     const OrvaneProject& project_ = engine_.Project();
 };
@@ -216,10 +215,10 @@ Routine RenderShapes(Ref<OrvaneRenderedTile> tile, std::vector<Shape> shapes, co
 
 int GetLayerForTerrainType(std::string_view terrainType) {
     const RenderLayers& layers = Orvane::Instance();
-    if (IsTerrainType(terrainType, kBuildingsTerrain)) return layers.Layer_OrvaneBuilding;
-    if (IsTerrainType(terrainType, kLandUseTerrain)) return layers.Layer_OrvaneLanduse;
-    if (IsTerrainType(terrainType, kEarthTerrain)) return layers.Layer_OrvaneEarth;
-    if (IsTerrainType(terrainType, kWaterTerrain)) return layers.Layer_OrvaneWater;
+    if (MiscTools::EqualsIgnoringCase(terrainType, kBuildingsTerrain)) return layers.Layer_OrvaneBuilding;
+    if (MiscTools::EqualsIgnoringCase(terrainType, kLandUseTerrain)) return layers.Layer_OrvaneLanduse;
+    if (MiscTools::EqualsIgnoringCase(terrainType, kEarthTerrain)) return layers.Layer_OrvaneEarth;
+    if (MiscTools::EqualsIgnoringCase(terrainType, kWaterTerrain)) return layers.Layer_OrvaneWater;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
@@ -10,7 +11,7 @@
 namespace orvane {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, Light, LineRenderer, MeshRenderer, ParticleSystem, Sky, TextMesh>();
+    RegisterComponents<Camera, Light, LineRenderer, LodGroup, MeshRenderer, ParticleSystem, Sky, TextMesh>();
 }
 
 }  // namespace orvane

@@ -1,11 +1,9 @@
 #include "engine/core/diagnostics/orvane_logger.h"
 
-#include <ctime>
-
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "engine/foundation/notification_manager.h"
+#include "engine/foundation/tools/dates.h"
 #include "engine/foundation/tools/text.h"
 #include "platform/net/downloads.h"
 #include "platform/storage/files.h"
@@ -16,13 +14,13 @@ namespace orvane::engine {
 namespace {
 
 std::string LocalTimeStamp() {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr)));
+    return MiscTools::FormatDateTime_ISO(MiscTools::LocalNow());
 }
 
 }  // namespace
 
 OrvaneLogger::OrvaneLogger() {
-    NotificationManager::Instance().SystemQuittingE.Subscribe(*this, [this] { QuitLogging(); });
+    NotificationManager::Instance().SystemQuittingE.Subscribe(*this, [this] { OnQuit(); });
 }
 
 OrvaneLogger& OrvaneLogger::Instance() {
@@ -33,9 +31,8 @@ void OrvaneLogger::Log(std::string_view text, bool includeTimeStamp) {
     OrvaneLogger& logger = Instance();
     const std::string line = fmt::format(R"({}"{}")", includeTimeStamp ? LocalTimeStamp() + "," : "", text);
     if (logger.outputToConsole) LogInfo("{}", line);
-    logger.queue_.push_back(fmt::format("{},{}", logger.lineCount_++, line));
     // The logger hosts its own routines, so that a scene load cannot leave it busy for ever.
-    if (!std::exchange(logger.busy_, true)) StartRoutine(logger, logger.WriteBatches());
+    StartRoutine(logger, logger.LogAsync(line));
 }
 
 void OrvaneLogger::QuitLogging() {
@@ -44,7 +41,10 @@ void OrvaneLogger::QuitLogging() {
     file_.reset();
 }
 
-Routine OrvaneLogger::WriteBatches() {
+Routine OrvaneLogger::LogAsync(std::string line) {
+    queue_.push_back(fmt::format("{},{}", lineCount_++, line));
+    if (std::exchange(busy_, true)) co_return;
+
     if (fileState_ == FileState::Closed) StartRoutine(*this, InitLogFile("orvane.log"));
     const double deadline = RealSeconds() + secsTimeout;
     while (fileState_ == FileState::Opening && RealSeconds() <= deadline) co_await NextFrame();
@@ -80,14 +80,14 @@ Routine OrvaneLogger::InitLogFile(std::string name) {
 }
 
 void OrvaneLogger::LogLocal(std::string_view text) {
-    if (logMethod == LogMethod::ONLINE || !file_) return;
+    if (!doLocal() || !file_) return;
     std::fwrite(text.data(), 1, text.size(), file_.get());
     std::fputc('\n', file_.get());
     std::fflush(file_.get());
 }
 
 Routine OrvaneLogger::LogOnline(std::string text) const {
-    if (logMethod == LogMethod::LOCAL || baseAddress.empty()) co_return;
+    if (!doOnline() || baseAddress.empty()) co_return;
     DownloadRequest request;
     request.url = baseAddress +
                   fmt::format(fmt::runtime(LogURL), MiscTools::EncodeURL(onlineFileName), MiscTools::EncodeURL(text));

@@ -45,7 +45,11 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
-    Routine WriteBatches();
+    bool doLocal() const { return logMethod != LogMethod::ONLINE; }
+    bool doOnline() const { return logMethod != LogMethod::LOCAL; }
+    void OnQuit() { QuitLogging(); }
+    /// Queues the line and, unless another call is at it, writes batches until the queue is empty.
+    Routine LogAsync(std::string line);
     Routine InitLogFile(std::string name);
     void LogLocal(std::string_view text);
     Routine LogOnline(std::string text) const;

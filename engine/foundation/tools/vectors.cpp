@@ -1,7 +1,5 @@
 #include "engine/foundation/tools/vectors.h"
 
-#include "platform/math/bounds.h"
-
 namespace orvane::engine::MiscTools {
 namespace {
 
@@ -9,13 +7,13 @@ Vec3 RoundEach(Vec3 vector) {
     return {std::rint(vector.x), std::rint(vector.y), std::rint(vector.z)};
 }
 
+}  // namespace
+
 Bounds BoxAround(std::span<const Vec3> points) {
     Bounds box;
     for (const Vec3& point : points) box.Encapsulate(point);
     return box;
 }
-
-}  // namespace
 
 Vec3 RoundVector(Vec3 vector, int decimalPlaces) {
     const auto factor = static_cast<float>(std::pow(10.0, decimalPlaces));
@@ -108,7 +106,8 @@ std::vector<Vec3> SortPointsCW(std::span<const Vec3> points, Vec3 centre) {
     // By selection: rounding can make the order inconsistent, which a library sort may not survive.
     std::vector<Vec3> sorted(points.begin(), points.end());
     for (auto next = sorted.begin(); next != sorted.end(); ++next) {
-        const auto least = std::min_element(next, sorted.end(), [&](Vec3 a, Vec3 b) { return LessThanXZ(a, b, centre); });
+        const auto least =
+            std::min_element(next, sorted.end(), [&](Vec3 a, Vec3 b) { return LessThanXZ(a, b, centre); });
         std::rotate(next, least, least + 1);
     }
     return sorted;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/math/bounds.h"
 #include "platform/math/scalar.h"
 #include "platform/math/vector.h"
 
@@ -46,7 +47,8 @@ Vec3 AlignVerticiesToOrigin(std::span<Vec3> points, Vec3 offset = Vec3(0));
 
 std::vector<Vec3> Vector2To3(std::span<const Vec2> points);
 void VectorZtoY(std::span<Vec3> points);
-/// The size of the points' box.
+Bounds BoxAround(std::span<const Vec3> points);
+/// The size of that box.
 Vec3 GetMeshBounds(std::span<const Vec3> points);
 /// NaN for no points.
 Vec3 GetMidPoint(std::span<const Vec3> points);

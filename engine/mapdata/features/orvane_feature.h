@@ -54,6 +54,8 @@ public:
 
     /// Drawn from the style by the feature's id, so the same on every run. Empty while the subtype has no style.
     const StyleMaterials& GetMaterials() const;
+    /// From now on, these: the ones that its object was built with.
+    void SetMaterials(StyleMaterials materials) { materials_ = std::move(materials); }
     virtual float CalcTopElevationMeters();
 
     /// The id with the first and third outline points, which tells apart the features that share an id.

@@ -3,6 +3,7 @@
 #include "engine/foundation/tools/vectors.h"
 #include "platform/assets/mesh_combining.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/log.h"
 
@@ -107,7 +108,8 @@ std::vector<CombinedMesh> CombineChildMeshesToList(const SceneObject& goParent) 
 
 std::optional<std::vector<SceneObject*>> CombineChildrenIntoMeshRenderer(const SceneObject& goParent,
                                                                          const std::string& name) {
-    if (!goParent.FirstChild() || !goParent.FirstChild()->GetComponent<MeshRenderer>()) return std::nullopt;
+    const SceneObject* first = goParent.FirstChild();
+    if (!first || !first->GetComponent<MeshRenderer>() || first->GetComponent<LodGroup>()) return std::nullopt;
     std::vector<SceneObject*> objects;
     for (const CombinedMesh& combined : CombineChildMeshesToList(goParent)) {
         const MeshRenderer& model = *combined.sources.front();

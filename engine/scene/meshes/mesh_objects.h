@@ -47,7 +47,7 @@ struct CombinedMesh {
 std::vector<CombinedMesh> CombineChildMeshesToList(const SceneObject& goParent);
 
 /// New objects "<name>_<k>" at the origin that show the combined meshes, in the place of their sources, which are
-/// switched off. Nothing, and no change, unless the first child has a renderer.
+/// switched off. Nothing, and no change, unless the first child has a renderer and no levels of detail.
 std::optional<std::vector<SceneObject*>> CombineChildrenIntoMeshRenderer(const SceneObject& goParent,
                                                                          const std::string& name);
 

@@ -1,6 +1,6 @@
 #include "engine/scene/meshes/uv_ninja.h"
 
-#include "platform/math/bounds.h"
+#include "engine/foundation/tools/vectors.h"
 
 namespace orvane::engine::UVNinja {
 namespace {
@@ -16,10 +16,8 @@ float RatioOrZero(float numerator, float denominator) {
     return denominator == 0 ? 0 : numerator / denominator;
 }
 
-Bounds BoxOfVertices(std::span<const Vec3> verts) {
-    Bounds box;
-    for (const Vec3& vertex : verts) box.Encapsulate(vertex);
-    return box;
+Vec3 GetCentroid3D(std::span<const Vec3> verts) {
+    return MiscTools::BoxAround(verts).Center();
 }
 
 Vec3 LongestStraightRun(std::span<const Vec3> outline) {
@@ -95,12 +93,12 @@ void AddUVS_TileBased(std::vector<Vec2>& uvs, std::span<const Vec3> verts) {
 }
 
 void AddUVS_StretchToCorners(std::vector<Vec2>& uvs, std::span<const Vec3> verts) {
-    const Bounds box = BoxOfVertices(verts);
+    const Bounds box = MiscTools::BoxAround(verts);
     AddUVS_ImageOverlay(uvs, verts, Vec3(0), Rect::Between(XZ(box.min), XZ(box.max)));
 }
 
 void AddUVS_HeightDominantAtAngle(std::vector<Vec2>& uvs, std::span<const Vec3> verts, float uvAngleDeg) {
-    const Vec2 centre = XZ(BoxOfVertices(verts).Center());
+    const Vec2 centre = XZ(GetCentroid3D(verts));
     const float cosine = std::cos(uvAngleDeg * kDegToRad);
     const float sine = std::sin(uvAngleDeg * kDegToRad);
     for (const Vec3& vertex : verts) {

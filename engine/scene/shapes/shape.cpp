@@ -58,6 +58,16 @@ namespace {
 /// Gathers the results of a shape's jobs into one mesh.
 class TriangulatedPaths {
 public:
+    TriangulatedPaths(std::size_t jobCount, Shape::TriangulationCompleteCallback callback)
+        : jobsRemaining_(jobCount), currentCallback_(std::move(callback)) {}
+
+    /// After the last job, the callback gets the mesh.
+    void PathTriangulated(Shape::PathTriangulationJob& job) {
+        Add(job);
+        if (--jobsRemaining_ == 0) currentCallback_(CombineMeshes());
+    }
+
+private:
     void Add(Shape::PathTriangulationJob& job) {
         if (!job.success()) {
             LogError("Failed to triangulate path{}{}", job.failure.empty() ? "" : ": ", job.failure);
@@ -72,7 +82,8 @@ public:
 
     std::shared_ptr<Mesh> CombineMeshes() { return std::make_shared<Mesh>(std::move(verts_), std::move(tris_)); }
 
-private:
+    std::size_t jobsRemaining_;
+    Shape::TriangulationCompleteCallback currentCallback_;
     std::vector<Vec3> verts_;
     std::vector<int> tris_;
 };
@@ -132,16 +143,10 @@ void Shape::TriangulateShapeAsync(TriangulationCompleteCallback callback) {
     const auto jobs = MakeJobs();
     if (jobs.empty()) return callback(nullptr);
 
-    struct Progress {
-        std::size_t jobsRemaining;
-        TriangulationCompleteCallback callback;
-        TriangulatedPaths completed;
-    };
-    const auto progress = std::make_shared<Progress>(Progress{jobs.size(), std::move(callback), {}});
+    const auto results = std::make_shared<TriangulatedPaths>(jobs.size(), std::move(callback));
     for (const auto& job : jobs) {
-        job->AddListener([progress](ThreadedJob& finished) {
-            progress->completed.Add(static_cast<PathTriangulationJob&>(finished));
-            if (--progress->jobsRemaining == 0) progress->callback(progress->completed.CombineMeshes());
+        job->AddListener([results](ThreadedJob& finished) {
+            results->PathTriangulated(static_cast<PathTriangulationJob&>(finished));
         });
         job->QueueStartJob();
     }
@@ -149,13 +154,13 @@ void Shape::TriangulateShapeAsync(TriangulationCompleteCallback callback) {
 
 std::shared_ptr<Mesh> Shape::TriangulateShapeSync() {
     const auto jobs = MakeJobs();
-    if (jobs.empty()) return nullptr;
-    TriangulatedPaths completed;
+    std::shared_ptr<Mesh> mesh;
+    TriangulatedPaths results(jobs.size(), [&](std::shared_ptr<Mesh> combined) { mesh = std::move(combined); });
     for (const auto& job : jobs) {
         job->RunNonThreaded();
-        completed.Add(*job);
+        results.PathTriangulated(*job);
     }
-    return completed.CombineMeshes();
+    return mesh;
 }
 
 }  // namespace orvane::engine

@@ -32,6 +32,7 @@ Node& Arc::GetSiblingNodeOf(const Node& node) const {
 void Arc::SetRoadInfo(std::shared_ptr<OrvaneTransportFeature> road) {
     roadInfo_ = std::move(road);
     RefreshMeshIdentifier();
+    SetOffset();
 }
 
 const OrvaneTerrainSubtype* Arc::TerrainSubtype() const {
@@ -54,6 +55,7 @@ bool Arc::IsTunnel() const {
 void Arc::SetMeshLayer(int layer) {
     meshLayer_ = layer;
     RefreshMeshIdentifier();
+    SetOffset();
 }
 
 void Arc::RefreshMeshIdentifier() {
@@ -61,9 +63,9 @@ void Arc::RefreshMeshIdentifier() {
     meshIdentifier_ += std::to_string(meshLayer_);
 }
 
-float Arc::Offset() const {
-    return static_cast<float>(SubtypeOrder()) * kMetresPerSubtypeOrder +
-           static_cast<float>(meshLayer_) * kMetresPerMeshLayer + kMetresAboveGround;
+void Arc::SetOffset() {
+    offset_ = static_cast<float>(SubtypeOrder()) * kMetresPerSubtypeOrder +
+              static_cast<float>(meshLayer_) * kMetresPerMeshLayer + kMetresAboveGround;
 }
 
 PairVector3 Arc::CalcNodeFace(float distanceFromEdge, const Node* fromNode) const {

@@ -23,6 +23,8 @@ struct RoadSample {
 /// A straight piece of road from `LeftNode` to `RightNode`. The graph makes it (`NewArc`) and owns it.
 class Arc {
 public:
+    using Triangle = RoadTriangle;
+
     Arc(Node& left, Node& right) { SetNodes(left, right); }
     Arc(const Arc&) = delete;
     Arc& operator=(const Arc&) = delete;
@@ -48,7 +50,9 @@ public:
     /// Tile id, subtype name and mesh layer. Arcs that share it are joined into one mesh.
     const std::string& MeshIdentifier() const { return meshIdentifier_; }
     /// Metres by which the surface is raised, so that overlapping roads keep apart.
-    float Offset() const;
+    float Offset() const { return offset_; }
+    /// Works the offset out from the subtype's order and the mesh layer, as setting either does.
+    void SetOffset();
 
     /// The points `distanceFromEdge` beyond the right and the left edge, across `fromNode` or else the left node.
     PairVector3 CalcNodeFace(float distanceFromEdge, const Node* fromNode = nullptr) const;
@@ -81,6 +85,7 @@ private:
 
     std::shared_ptr<OrvaneTransportFeature> roadInfo_;
     int meshLayer_ = 0;
+    float offset_ = 0;
     std::string meshIdentifier_ = "0";
     ArcSurface surface_;
 };

@@ -10,16 +10,27 @@ namespace {
 
 constexpr float kEdgeToleranceMetres = 0.1f;
 
-float SqrDistanceToEdge(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 edge = to - from;
-    return SqrLength(from + edge * Clamp01(glm::dot(point - from, edge) / SqrLength(edge)) - point);
-}
-
-float CentreAlong(const RoadTriangle& triangle, Vec2 along) {
-    return glm::dot(XZ(triangle.verts[0] + triangle.verts[1] + triangle.verts[2]) / 3.0f, along);
-}
-
 }  // namespace
+
+void RoadTriangle::CacheValues(Vec2 along) {
+    const auto projected = [along](Vec3 point) { return glm::dot(XZ(point), along); };
+    const auto [least, most] = std::minmax({projected(verts[0]), projected(verts[1]), projected(verts[2])});
+    key = projected((verts[0] + verts[1] + verts[2]) / 3.0f);
+    minProj = least - kEdgeToleranceMetres;
+    maxProj = most + kEdgeToleranceMetres;
+}
+
+RoadTriangle::Place RoadTriangle::CompareToProj(float proj, Vec2 point) const {
+    if (proj < minProj) return Place::Short;
+    if (proj > maxProj) return Place::Past;
+    return accuratePointInTriangle(point) ? Place::Inside : Place::Beside;
+}
+
+bool RoadTriangle::WithinEpSqr(Vec2 p1, Vec2 p2, Vec2 point) {
+    const Vec2 edge = p2 - p1;
+    const Vec2 nearest = p1 + edge * Clamp01(glm::dot(point - p1, edge) / SqrLength(edge));
+    return SqrLength(nearest - point) < kEdgeToleranceMetres * kEdgeToleranceMetres;
+}
 
 bool RoadTriangle::PointInTri(Vec2 point) const {
     const auto weights = BarycentricXZ(verts[0], verts[1], verts[2], point);
@@ -29,8 +40,7 @@ bool RoadTriangle::PointInTri(Vec2 point) const {
 bool RoadTriangle::accuratePointInTriangle(Vec2 point) const {
     if (Normal().y == 0) return false;
     for (int i = 0; i < 3; ++i)
-        if (SqrDistanceToEdge(point, XZ(verts[i]), XZ(verts[(i + 1) % 3])) < kEdgeToleranceMetres * kEdgeToleranceMetres)
-            return true;
+        if (WithinEpSqr(XZ(verts[i]), XZ(verts[(i + 1) % 3]), point)) return true;
     return PointInTri(point);
 }
 
@@ -46,34 +56,35 @@ Vec3 RoadTriangle::Normal() const {
 
 void ArcSurface::Push(const RoadTriangle& triangle) {
     triangles_.push_back(triangle);
-    keys_.clear();
+    triangleDataCacheDirty_ = true;
 }
 
 void ArcSurface::CacheTriangleData(Vec2 along) {
-    // Newest first, because `unique` keeps the first of its equals.
-    std::reverse(triangles_.begin(), triangles_.end());
-    const auto key = [along](const RoadTriangle& triangle) { return CentreAlong(triangle, along); };
-    std::ranges::stable_sort(triangles_, {}, key);
-    triangles_.erase(std::ranges::unique(triangles_, {}, key).begin(), triangles_.end());
-
     reach_ = 0;
-    for (const RoadTriangle& triangle : triangles_) {
-        keys_.push_back(key(triangle));
-        for (const Vec3& corner : triangle.verts)
-            reach_ = std::max(reach_, std::abs(glm::dot(XZ(corner), along) - keys_.back()) + kEdgeToleranceMetres);
+    for (RoadTriangle& triangle : triangles_) {
+        triangle.CacheValues(along);
+        reach_ = std::max({reach_, triangle.key - triangle.minProj, triangle.maxProj - triangle.key});
     }
+    // Newest first, because `unique` keeps the first of its equals.
+    std::ranges::reverse(triangles_);
+    std::ranges::stable_sort(triangles_, {}, &RoadTriangle::key);
+    triangles_.erase(std::ranges::unique(triangles_, {}, &RoadTriangle::key).begin(), triangles_.end());
+    triangleDataCacheDirty_ = false;
 }
 
 const RoadTriangle* ArcSurface::Find(Vec2 point, Vec2 along) {
-    if (keys_.empty()) CacheTriangleData(along);
-    const float key = glm::dot(point, along);
-    const auto first = triangles_.begin() + (std::ranges::lower_bound(keys_, key - reach_) - keys_.begin());
-    const auto last = triangles_.begin() + (std::ranges::upper_bound(keys_, key + reach_) - keys_.begin());
+    if (triangleDataCacheDirty_) CacheTriangleData(along);
+    const float proj = glm::dot(point, along);
 
-    auto found = std::find_if(first, last, [&](const RoadTriangle& t) { return t.PointInTri(point); });
-    if (found == last)
-        found = std::find_if(first, last, [&](const RoadTriangle& t) { return t.accuratePointInTriangle(point); });
-    return found == last ? nullptr : &*found;
+    // A triangle that holds the point is better than one that only comes close to it.
+    const RoadTriangle* close = nullptr;
+    auto triangle = std::ranges::lower_bound(triangles_, proj - reach_, {}, &RoadTriangle::key);
+    for (; triangle != triangles_.end() && triangle->key <= proj + reach_; ++triangle) {
+        if (triangle->CompareToProj(proj, point) != RoadTriangle::Place::Inside) continue;
+        if (triangle->PointInTri(point)) return &*triangle;
+        if (!close) close = &*triangle;
+    }
+    return close;
 }
 
 }  // namespace orvane::engine

@@ -90,6 +90,8 @@ public:
     virtual Border NodeOnBorder(const Node& /*node*/) const { return {}; }
     /// The arcs of the border nodes at the position.
     virtual std::vector<Arc*> TryGetCloseArcs(Vec3 /*position*/, bool /*ignoreY*/) { return {}; }
+    /// The arcs beyond a border where the two tiles' data put a road's ends too far apart to count as one point.
+    virtual std::vector<Arc*> ArcsAcrossGap(const Node& /*node*/) const { return {}; }
 
     bool NetworkUnloaded() const { return unloaded_; }
     void NotifyNetworkUnload();

@@ -14,6 +14,8 @@ namespace {
 
 /// Square metres: two tiles round the point where a road crosses their border a little differently.
 constexpr float kBorderMatchSqrDistance = 0.15f;
+/// Tiles are simplified one by one, which can leave the two ends of a road this far apart.
+constexpr float kWidestBorderGapMetres = 1;
 
 /// A road given in degrees was cut at the true border, which in a large area far from the equator is off the tile's
 /// edge.
@@ -72,6 +74,13 @@ std::vector<Arc*> OrvaneTransportNetwork::TryGetCloseArcs(Vec3 position, bool ig
         arcs.insert(arcs.end(), node->referencingArcs.begin(), node->referencingArcs.end());
     }
     return arcs;
+}
+
+std::vector<Arc*> OrvaneTransportNetwork::ArcsAcrossGap(const Node& node) const {
+    const auto contact = tile_ ? tile_->PointOnEdge(node.WorldPos, kWidestBorderGapMetres) : std::nullopt;
+    if (!contact || !contact->neighbourTile) return {};
+    const Node* beyond = contact->neighbourTile->transportNetwork->FindClose(node, kWidestBorderGapMetres);
+    return beyond ? beyond->referencingArcs : std::vector<Arc*>();
 }
 
 void OrvaneTransportNetwork::Draw(GroundSurface& ground) {

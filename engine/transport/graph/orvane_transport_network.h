@@ -29,6 +29,7 @@ public:
 
     Border NodeOnBorder(const Node& node) const override;
     std::vector<Arc*> TryGetCloseArcs(Vec3 position, bool ignoreY) override;
+    std::vector<Arc*> ArcsAcrossGap(const Node& node) const override;
     void FillEdgeNodeCache();
 
     /// Every road the first time, and after that the roads whose nodes have moved.

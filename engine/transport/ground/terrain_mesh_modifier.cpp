@@ -1,8 +1,9 @@
 #include "engine/transport/ground/terrain_mesh_modifier.h"
 
+#include "engine/foundation/tools/vectors.h"
 #include "engine/transport/ground/ground_surface.h"
 #include "engine/transport/ground/plan_geometry.h"
-#include "platform/assets/mesh.h"
+#include "engine/transport/mesh/road_mesh_constructor.h"
 
 namespace orvane::engine::TerrainMeshModifier {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr float kClearanceMetres = 0.01f;
 /// The normal's y at a slope of 45 degrees. The plane of a steeper face says nothing of the ground beside it.
 constexpr float kSteepestRoad = 0.7f;
-/// Neighbouring meshes round a shared corner differently.
+constexpr int kComparedDecimals = 4;
 constexpr float kSameVertexMetres = 0.002f;
 
 /// Whether a segment and a clockwise triangle share a point, by looking for a line that parts them.
@@ -47,12 +48,15 @@ struct RoadFace {
 
 }  // namespace
 
-void AdjustTerrainBelow(GroundSurface& ground, const Mesh& road, bool higherAccuracy) {
-    const std::vector<Vec3>& vertices = road.Vertices();
-    const std::vector<int>& corners = road.Triangles();
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-        AdjustTerrainBelow(ground, vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]],
-                           higherAccuracy);
+MovableVert::MovableVert(Vec3 pos)
+    : approxPos(MiscTools::RoundVector(pos, kComparedDecimals)), moveTo(pos), pos_(pos) {}
+
+bool MovableVert::StandsAt(Vec3 point) const {
+    return SqrLength(point - approxPos) < kSameVertexMetres * kSameVertexMetres;
+}
+
+void AdjustTerrainBelow(GroundSurface& ground, const RoadMeshConstructor& road, bool higherAccuracy) {
+    for (const auto& [a, b, c] : road.Triangles()) AdjustTerrainBelow(ground, a, b, c, higherAccuracy);
 }
 
 void AdjustTerrainBelow(GroundSurface& ground, Vec3 a, Vec3 b, Vec3 c, bool higherAccuracy) {
@@ -66,19 +70,21 @@ void AdjustTerrainBelow(GroundSurface& ground, Vec3 a, Vec3 b, Vec3 c, bool high
         for (const int vertex : terrain) {
             const Vec3 position = ground.CurrentVertex(vertex);
             const float excess = face.HeightOver(position);
-            // Straight down: moving along the normal could fold the terrain over itself.
-            if (excess > 0)
-                MoveVert(ground, position, position.y - (excess + kClearanceMetres) / face.normal.y, higherAccuracy);
+            if (excess <= 0) continue;
+            MovableVert poking(position);
+            poking.MoveTo(position + kDown * ((excess + kClearanceMetres) / face.normal.y));
+            MoveVert(ground, poking, higherAccuracy);
         }
     });
 }
 
-void MoveVert(GroundSurface& ground, Vec3 position, float height, bool higherAccuracy) {
-    ground.ForEachTriangleNear(SquareAround(XZ(position), kSameVertexMetres), [&](const GroundSurface::Triangle& near) {
-        for (const int vertex : near)
-            if (SqrLength(ground.CurrentVertex(vertex) - position) < kSameVertexMetres * kSameVertexMetres)
-                ground.Lower(vertex, height, higherAccuracy);
-    });
+void MoveVert(GroundSurface& ground, const MovableVert& vert, bool higherAccuracy) {
+    ground.ForEachTriangleNear(SquareAround(XZ(vert.Pos()), kSameVertexMetres),
+                               [&](const GroundSurface::Triangle& near) {
+                                   for (const int vertex : near)
+                                       if (vert.StandsAt(ground.CurrentVertex(vertex)))
+                                           ground.Lower(vertex, vert.moveTo.y, higherAccuracy);
+                               });
 }
 
 }  // namespace orvane::engine::TerrainMeshModifier

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace orvane::engine {
 
 /// The outlines of the roads laid so far, which the roads of later layers give way to.
 /// They are never united as a whole: a road is clipped against the few that lie near it.
+/// What they cover comes as rings, to be filled where their winding is not zero.
 class RoadClipLayer {
 public:
     RoadClipLayer();
@@ -19,25 +21,38 @@ public:
     /// 0 at first, then 1, 2, 3 and so on.
     int LayerIndex() const { return layerIndex_; }
 
-    void PushPoly(std::span<const Vec2> outline);
+    /// Outlines of one `level` lie at the same height, or within millimetres of it.
+    void PushPoly(std::span<const Vec2> outline, int level);
     /// The quadrilateral between the ends of a road's two edges.
-    void PushTwoLinePoly(std::span<const Vec2> l1, std::span<const Vec2> l2);
+    void PushTwoLinePoly(std::span<const Vec2> l1, std::span<const Vec2> l2, int level);
+    /// Adds a result of the clipper, whose holes stay open, to this layer.
+    void AddPolyTree(const ClipNode& tree, int level);
 
-    /// What the earlier layers cover around `area`, as rings to be filled where their winding is not zero.
+    /// What the earlier layers cover around `area`.
     ClipPaths GetCompiledLayer(const Rect& area) const;
-    /// What the earlier layers leave of an outline. Its points stay, even those on a straight line.
-    ClipNode Uncovered(std::span<const Vec2> outline) const;
+    /// What has been laid at the same level, in any layer, and reaches into the outline: the two would flicker.
+    ClipPaths CoplanarOverlaps(std::span<const Vec2> outline, int level) const;
+
+    /// What the cover leaves of an outline. Its points stay, even those on a straight line.
+    static ClipNode Uncovered(std::span<const Vec2> outline, const ClipPaths& cover);
+    static std::array<Vec2, 4> QuadBetween(std::span<const Vec2> l1, std::span<const Vec2> l2) {
+        return {l1.front(), l1.back(), l2.back(), l2.front()};
+    }
 
 private:
     struct Outline {
-        ClipPath ring;
+        void AppendRingsTo(ClipPaths& rings) const;
+
+        std::vector<Vec2> points;
+        /// Clockwise. Only a clipped outline has any.
+        ClipPaths holes;
         Rect box;
+        int layerIndex;
+        int level;
     };
 
     std::vector<Outline> outlines_;
-    /// The outlines of the earlier layers.
-    BoxGrid beneath_;
-    std::size_t beneathCount_ = 0;
+    BoxGrid grid_;
     int layerIndex_ = 0;
 };
 

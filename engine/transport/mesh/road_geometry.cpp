@@ -19,6 +19,8 @@ constexpr float kSharpestCorner = 0.1219f;
 /// Two directions whose sum has a smaller square count as opposite.
 constexpr float kStraightOn = 0.01f;
 constexpr int kRoundEndSides = 8;
+/// A cut along another road gets a vertex at least this often, so that it follows the ground as that road does.
+constexpr double kLongestCutMetres = 4;
 
 Vec2 RightOf(Vec2 direction) {
     return {direction.y, -direction.x};
@@ -80,6 +82,28 @@ void FaceUpOrDown(RoadSection& section, bool down) {
     }
 }
 
+/// Fills `triangles`, and gives their vertices.
+std::vector<Vec3> TriangulatePieces(const ClipNode& pieces, std::vector<int>& triangles) {
+    std::vector<std::vector<Vec2d>> rings;
+    for (const ClipPath& contour : Contours(pieces)) {
+        const std::vector<Vec2d> corners = MeshGenerator::ConvertPathToMetres(contour);
+        std::vector<Vec2d>& ring = rings.emplace_back();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2d edge = corners[(i + 1) % corners.size()] - corners[i];
+            const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(edge) / kLongestCutMetres)));
+            for (int step = 0; step < steps; ++step) ring.push_back(corners[i] + edge * (1.0 * step / steps));
+        }
+    }
+    std::vector<Vec3> vertices;
+    MeshGenerator::ConvertDelaunayTiangulationToMesh(Triangulate(rings), vertices, triangles);
+    return vertices;
+}
+
+/// The texture spans `box`.
+void AddFanVertex(RoadSection& fan, Vec2 point, const Rect& box, const GroundSurface& ground, float height) {
+    fan.AddVert(FromXZ(point, ground.HeightAt(point) + height), (point - box.Min()) / box.Size());
+}
+
 }  // namespace
 
 std::vector<Arc*> SortNeighbours(const Node& node, std::vector<Arc*> arcs) {
@@ -131,10 +155,17 @@ RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundS
                                     bool flip) {
     RoadSection fan;
     const Rect box = RectAround(corners);
-    for (const Vec2& corner : corners)
-        fan.AddVert(FromXZ(corner, ground.HeightAt(corner) + height), (corner - box.Min()) / box.Size());
+    for (const Vec2& corner : corners) AddFanVertex(fan, corner, box, ground, height);
     for (int i = 1; i + 1 < std::ssize(corners); ++i) fan.AddTriangle(i, i + 1, 0);
     FaceUpOrDown(fan, flip);
+    return fan;
+}
+
+RoadSection TriangulateClippedIntersection(const ClipNode& pieces, std::span<const Vec2> corners,
+                                           const GroundSurface& ground, float height) {
+    RoadSection fan;
+    const Rect box = RectAround(corners);
+    for (const Vec3& point : TriangulatePieces(pieces, fan.tris)) AddFanVertex(fan, XZ(point), box, ground, height);
     return fan;
 }
 
@@ -166,14 +197,8 @@ RoadSection ArcPaver::TriangulateTwoLines(std::span<const Vec2> l1, std::span<co
 
 RoadSection ArcPaver::TriangulateClipped(const ClipNode& pieces, std::span<const Vec2> l1,
                                          std::span<const Vec2> l2) const {
-    std::vector<std::vector<Vec2d>> rings;
-    for (const ClipPath& contour : Contours(pieces)) {
-        std::vector<Vec2d>& ring = rings.emplace_back();
-        for (const ClipPoint& point : contour) ring.emplace_back(FromClipUnits(point.X), FromClipUnits(point.Y));
-    }
     RoadSection section;
-    std::vector<Vec3> points;
-    MeshGenerator::ConvertDelaunayTiangulationToMesh(Triangulate(rings), points, section.tris);
+    const std::vector<Vec3> points = TriangulatePieces(pieces, section.tris);
 
     const std::span<const Vec2> a = l1.size() > l2.size() ? l1 : l2;
     const std::span<const Vec2> b = l1.size() > l2.size() ? l2 : l1;

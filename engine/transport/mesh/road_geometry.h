@@ -32,6 +32,10 @@ std::vector<Vec2> GetRoundEnd(const Arc& arc, const Node& node);
 RoadSection TriangulateIntersection(std::span<const Vec2> corners, const GroundSurface& ground, float height,
                                     bool flip);
 
+/// What clipping has left of that fan.
+RoadSection TriangulateClippedIntersection(const ClipNode& pieces, std::span<const Vec2> corners,
+                                           const GroundSurface& ground, float height);
+
 struct StripOptions {
     /// Metres above the road's surface.
     float yOffset = 0;

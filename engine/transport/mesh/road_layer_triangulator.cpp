@@ -6,6 +6,8 @@
 #include "engine/mapdata/features/orvane_transport_feature.h"
 #include "engine/scene/meshes/mesh_generator.h"
 #include "engine/transport/graph/directed_geo_graph_3d.h"
+#include "engine/transport/ground/plan_geometry.h"
+#include "engine/transport/ground/terrain_mesh_modifier.h"
 
 namespace orvane::engine {
 namespace {
@@ -39,6 +41,13 @@ void RecordSurface(const RoadSection& section, Arc& arc) {
                              section.verts[section.tris[i + 2]]);
 }
 
+RoadSection ClipAndTriangulate(const ArcPaver& paver, std::span<const Vec2> l1, std::span<const Vec2> l2,
+                               const ClipPaths& cover) {
+    std::vector<Vec2> outline(l1.begin(), l1.end());
+    outline.insert(outline.end(), l2.rbegin(), l2.rend());
+    return paver.TriangulateClipped(RoadClipLayer::Uncovered(outline, cover), l1, l2);
+}
+
 float DeckThickness(const Arc& arc) {
     return arc.RoadInfo()->CalcTopElevationMeters();
 }
@@ -51,7 +60,11 @@ std::vector<OrvaneMeshGroup> RoadLayerTriangulator::TriangulateArcs(std::span<Ar
     for (Arc* arc : layerArcs) LayArc(*arc);
 
     std::vector<OrvaneMeshGroup> groups;
-    for (RoadMeshConstructor& constructor : constructors_) groups.push_back(Finish(constructor));
+    for (RoadMeshConstructor& constructor : constructors_) {
+        if (options_.adjustTerrainHeights && !constructor.isBridgeSupport)
+            TerrainMeshModifier::AdjustTerrainBelow(ground_, constructor, options_.highAccuracyTerrainAdjustment);
+        groups.push_back(Finish(constructor));
+    }
     return groups;
 }
 
@@ -67,19 +80,25 @@ void RoadLayerTriangulator::LayArc(Arc& arc) {
     const RoadSection strip = paver.TriangulateTwoLines(l1, l2);
     RecordSurface(strip, arc);
 
-    const bool takesPartInClipping = options_.enableRoadClipping && !arc.IsBridge() && !arc.IsTunnel();
-    if (takesPartInClipping && (start.laidByEarlierLayer || end.laidByEarlierLayer))
-        ConstructorFor(arc).AddSection(ClipAndTriangulate(paver, l1, l2));
-    else
+    ClipPaths cover;
+    if (options_.enableRoadClipping && !arc.IsBridge() && !arc.IsTunnel()) {
+        cover = CoverOver(arc, l1, l2, start.laidByEarlierLayer || end.laidByEarlierLayer);
+        // The whole strip, since what is cut from it is covered anyway, and four points clip faster than its pieces.
+        clipLayer_.PushTwoLinePoly(l1, l2, arc.SubtypeOrder());
+    }
+    if (cover.empty())
         ConstructorFor(arc).AddSection(strip);
-    if (takesPartInClipping) clipLayer_.PushTwoLinePoly(l1, l2);
+    else
+        ConstructorFor(arc).AddSection(ClipAndTriangulate(paver, l1, l2, cover));
     if (arc.IsBridge()) TriangulateBridge(paver, l1, l2);
 }
 
-RoadSection RoadLayerTriangulator::ClipAndTriangulate(const ArcPaver& paver, Line l1, Line l2) const {
-    std::vector<Vec2> outline(l1.begin(), l1.end());
-    outline.insert(outline.end(), l2.rbegin(), l2.rend());
-    return paver.TriangulateClipped(clipLayer_.Uncovered(outline), l1, l2);
+ClipPaths RoadLayerTriangulator::CoverOver(const Arc& arc, Line l1, Line l2, bool joinsEarlierLayer) const {
+    const std::array quad = RoadClipLayer::QuadBetween(l1, l2);
+    ClipPaths cover = clipLayer_.CoplanarOverlaps(quad, arc.SubtypeOrder());
+    if (joinsEarlierLayer)
+        for (ClipPath& ring : clipLayer_.GetCompiledLayer(RectAround(quad))) cover.push_back(std::move(ring));
+    return cover;
 }
 
 void RoadLayerTriangulator::TriangulateBridge(const ArcPaver& paver, Line l1, Line l2) {
@@ -140,13 +159,21 @@ std::optional<std::vector<Vec2>> RoadLayerTriangulator::JoinLoneEnd(const Node& 
 
 void RoadLayerTriangulator::LayFans(const Node& node, const Arc& firstArc, std::span<const Vec2> corners,
                                     RoadMeshConstructor& fans) {
-    // A junction on a bridge or in a tunnel must cut no hole in the street that passes it.
-    if (options_.enableRoadClipping && !node.IsOffGround()) clipLayer_.PushPoly(corners);
-
     const float height = firstArc.Offset() + node.WorldPos.y;
     const RoadSection fan = TriangulateIntersection(corners, ground_, height, false);
-    fans.AddSection(fan);
     for (Arc* arc : node.referencingArcs) RecordSurface(fan, *arc);
+
+    // A junction on a bridge or in a tunnel must cut no hole in the street that passes it.
+    ClipPaths cover;
+    if (options_.enableRoadClipping && !node.IsOffGround()) {
+        cover = clipLayer_.CoplanarOverlaps(corners, firstArc.SubtypeOrder());
+        clipLayer_.PushPoly(corners, firstArc.SubtypeOrder());
+    }
+    if (cover.empty())
+        fans.AddSection(fan);
+    else
+        fans.AddSection(
+            TriangulateClippedIntersection(RoadClipLayer::Uncovered(corners, cover), corners, ground_, height));
 
     if (!node.isBridge) return;
     fans.shadowCastingMode = true;
@@ -167,6 +194,13 @@ RoadMeshConstructor& RoadLayerTriangulator::ConstructorFor(const Arc& arc, std::
     return constructor;
 }
 
+std::vector<std::shared_ptr<Mesh>> RoadLayerTriangulator::GetMeshesFromRoadMeshConstructor(
+    RoadMeshConstructor& constructor) {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    while (constructor.HasNextMeshSection()) meshes.push_back(constructor.GetNextMaxMesh());
+    return meshes;
+}
+
 OrvaneMeshGroup RoadLayerTriangulator::Finish(RoadMeshConstructor& constructor) {
     OrvaneMeshGroup group{.RoadInfo = constructor.RoadInfo,
                           .rootName = constructor.name,
@@ -175,7 +209,7 @@ OrvaneMeshGroup RoadLayerTriangulator::Finish(RoadMeshConstructor& constructor) 
                           .shadowCastingMode = constructor.shadowCastingMode};
     int& made = meshesMade_[constructor.name];
     constructor.consumedMeshes = made;
-    while (constructor.HasNextMeshSection()) group.meshes.push_back(constructor.GetNextMaxMesh());
+    group.meshes = GetMeshesFromRoadMeshConstructor(constructor);
     made = constructor.consumedMeshes;
     return group;
 }

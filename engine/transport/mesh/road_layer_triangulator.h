@@ -18,11 +18,12 @@ namespace orvane::engine {
 /// and meets them at the corner points they have made.
 class RoadLayerTriangulator {
 public:
-    RoadLayerTriangulator(const GroundSurface& ground, const RoadMeshOptions& options)
-        : ground_(ground), options_(options) {}
+    RoadLayerTriangulator(GroundSurface& ground, const RoadMeshOptions& options) : ground_(ground), options_(options) {}
 
     /// Throws `InconsistentRoadGraph`.
     std::vector<OrvaneMeshGroup> TriangulateArcs(std::span<Arc* const> layerArcs);
+    /// Takes all the meshes that are left.
+    static std::vector<std::shared_ptr<Mesh>> GetMeshesFromRoadMeshConstructor(RoadMeshConstructor& constructor);
 
 private:
     struct NodePointCache {
@@ -46,13 +47,14 @@ private:
     void LayFans(const Node& node, const Arc& firstArc, std::span<const Vec2> corners, RoadMeshConstructor& fans);
     void LayArc(Arc& arc);
     void TriangulateBridge(const ArcPaver& paver, Line l1, Line l2);
-    RoadSection ClipAndTriangulate(const ArcPaver& paver, Line l1, Line l2) const;
+    /// What the arc's strip must give way to. One that `joinsEarlierLayer` gives way to all of those layers.
+    ClipPaths CoverOver(const Arc& arc, Line l1, Line l2, bool joinsEarlierLayer) const;
 
     /// The current layer's constructor for the arc's mesh identifier and the suffix, made when missing.
     RoadMeshConstructor& ConstructorFor(const Arc& arc, std::string_view suffix = {});
     OrvaneMeshGroup Finish(RoadMeshConstructor& constructor);
 
-    const GroundSurface& ground_;
+    GroundSurface& ground_;
     RoadMeshOptions options_;
     RoadClipLayer clipLayer_;
     std::unordered_map<const Node*, NodePointCache> pointCaches_;

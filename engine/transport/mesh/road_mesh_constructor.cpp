@@ -5,10 +5,6 @@
 namespace orvane::engine {
 namespace {
 
-float SecureFloat(float value) {
-    return std::isfinite(value) ? value : 0;
-}
-
 template <class T>
 std::vector<T> Slice(const std::vector<T>& items, std::size_t from, std::size_t to) {
     return {items.data() + from, items.data() + to};
@@ -16,25 +12,54 @@ std::vector<T> Slice(const std::vector<T>& items, std::size_t from, std::size_t 
 
 }  // namespace
 
-void RoadSection::AddVert(Vec3 vertex, Vec2 uv) {
-    verts.emplace_back(SecureFloat(vertex.x), SecureFloat(vertex.y), SecureFloat(vertex.z));
-    uvs.emplace_back(SecureFloat(uv.x), SecureFloat(uv.y));
+float RoadMeshConstructor::SecureFloat(float value) {
+    return std::isfinite(value) ? value : 0;
+}
+
+void RoadMeshConstructor::CreateMeshSection() {
+    sections_.push_back(StartOf(sections_.size()));
+}
+
+void RoadMeshConstructor::AddVert(Vec3 vertex, Vec2 uv) {
+    all_.AddVert({SecureFloat(vertex.x), SecureFloat(vertex.y), SecureFloat(vertex.z)},
+                 {SecureFloat(uv.x), SecureFloat(uv.y)});
+}
+
+void RoadMeshConstructor::AddVerts(std::span<const Vec3> vertices, std::span<const Vec2> uvs) {
+    for (std::size_t i = 0; i < std::min(vertices.size(), uvs.size()); ++i) AddVert(vertices[i], uvs[i]);
+}
+
+void RoadMeshConstructor::AddTriangle(int a, int b, int c) {
+    const auto first = static_cast<int>(sections_.at(sections_.size() - 1).verts);
+    all_.AddTriangle(first + a, first + b, first + c);
 }
 
 void RoadMeshConstructor::AddSection(const RoadSection& section) {
     if (section.tris.empty()) return;
-    for (const int corner : section.tris) all_.tris.push_back(corner + static_cast<int>(all_.verts.size()));
-    all_.verts.insert(all_.verts.end(), section.verts.begin(), section.verts.end());
-    all_.uvs.insert(all_.uvs.end(), section.uvs.begin(), section.uvs.end());
-    sections_.push_back({all_.verts.size(), all_.tris.size()});
+    CreateMeshSection();
+    AddVerts(section.verts, section.uvs);
+    for (std::size_t i = 0; i < section.tris.size(); i += 3)
+        AddTriangle(section.tris[i], section.tris[i + 1], section.tris[i + 2]);
+}
+
+std::vector<TripleVector3> RoadMeshConstructor::Triangles() const {
+    std::vector<TripleVector3> triangles;
+    triangles.reserve(all_.tris.size() / 3);
+    const auto corner = [&](std::size_t i) { return all_.verts.at(all_.tris[i]); };
+    for (std::size_t i = 0; i < all_.tris.size(); i += 3)
+        triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
+    return triangles;
+}
+
+RoadMeshConstructor::SectionStart RoadMeshConstructor::StartOf(std::size_t section) const {
+    return section < sections_.size() ? sections_[section] : SectionStart{all_.verts.size(), all_.tris.size()};
 }
 
 std::shared_ptr<Mesh> RoadMeshConstructor::GetNextMaxMesh() {
     if (!HasNextMeshSection()) return nullptr;
-    const SectionEnd start = consumedMeshSections_ > 0 ? sections_[consumedMeshSections_ - 1] : SectionEnd();
-    SectionEnd end = start;
-    while (HasNextMeshSection() && end.verts - start.verts < kFullMeshVertices)
-        end = sections_[consumedMeshSections_++];
+    const SectionStart start = StartOf(consumedMeshSections_);
+    SectionStart end = start;
+    while (HasNextMeshSection() && end.verts - start.verts < kFullMeshVertices) end = StartOf(++consumedMeshSections_);
 
     std::vector<int> triangles = Slice(all_.tris, start.tris, end.tris);
     for (int& corner : triangles) corner -= static_cast<int>(start.verts);

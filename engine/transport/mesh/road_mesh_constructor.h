@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/math/vector.h"
+#include "engine/foundation/geometry/points.h"
 
 namespace orvane {
 class Mesh;
@@ -16,9 +17,13 @@ class OrvaneTransportFeature;
 
 /// What one strip, clipped polygon or fan adds to a road mesh, in world space.
 struct RoadSection {
-    /// A component that is not finite is stored as 0.
-    void AddVert(Vec3 vertex, Vec2 uv);
-    void AddTriangle(int a, int b, int c) { tris.insert(tris.end(), {a, b, c}); }
+    void AddVert(Vec3 vertex, Vec2 uv) {
+        verts.push_back(vertex);
+        uvs.push_back(uv);
+    }
+    void AddTriangle(int a, int b, int c) {
+        for (const int corner : {a, b, c}) tris.push_back(corner);
+    }
 
     std::vector<Vec3> verts;
     std::vector<Vec2> uvs;
@@ -32,7 +37,18 @@ public:
     /// A mesh takes no further section once it has this many vertices.
     static constexpr std::size_t kFullMeshVertices = 64000;
 
+    /// Starts a section: what is added until the next one stays in one mesh.
+    void CreateMeshSection();
+    /// A component that is not finite is stored as 0.
+    void AddVert(Vec3 vertex, Vec2 uv);
+    void AddVerts(std::span<const Vec3> vertices, std::span<const Vec2> uvs);
+    /// The corners count from the start of the latest section.
+    void AddTriangle(int a, int b, int c);
+    /// All of that for a section that has triangles.
     void AddSection(const RoadSection& section);
+    static float SecureFloat(float value);
+
+    std::vector<TripleVector3> Triangles() const;
 
     bool HasNextMeshSection() const { return consumedMeshSections_ < sections_.size(); }
     /// The next mesh of whole sections, named `name` + "_" + `consumedMeshes`. Null when none is left.
@@ -47,13 +63,16 @@ public:
     int consumedMeshes = 0;
 
 private:
-    struct SectionEnd {
+    struct SectionStart {
         std::size_t verts = 0;
         std::size_t tris = 0;
     };
 
+    /// For the section after the last, the end of the lists.
+    SectionStart StartOf(std::size_t section) const;
+
     RoadSection all_;
-    std::vector<SectionEnd> sections_;
+    std::vector<SectionStart> sections_;
     std::size_t consumedMeshSections_ = 0;
 };
 

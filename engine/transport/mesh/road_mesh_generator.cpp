@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/transport/graph/directed_geo_graph_3d.h"
-#include "engine/transport/ground/terrain_mesh_modifier.h"
 #include "engine/transport/mesh/road_layer_triangulator.h"
 
 namespace orvane::engine::RoadMeshGenerator {
@@ -30,14 +29,8 @@ std::vector<OrvaneMeshGroup> GenerateMeshFromDirectedGraph(const DirectedGeoGrap
 
     RoadLayerTriangulator triangulator(ground, options);
     std::vector<OrvaneMeshGroup> groups;
-    for (const auto& [archetype, arcs] : layers) {
-        for (OrvaneMeshGroup& group : triangulator.TriangulateArcs(arcs)) {
-            if (options.adjustTerrainHeights && !group.isBridgeSides)
-                for (const std::shared_ptr<Mesh>& mesh : group.meshes)
-                    TerrainMeshModifier::AdjustTerrainBelow(ground, *mesh, options.highAccuracyTerrainAdjustment);
-            groups.push_back(std::move(group));
-        }
-    }
+    for (const auto& [archetype, arcs] : layers)
+        for (OrvaneMeshGroup& group : triangulator.TriangulateArcs(arcs)) groups.push_back(std::move(group));
     return groups;
 }
 

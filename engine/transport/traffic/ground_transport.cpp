@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "engine/foundation/tools/words.h"
 #include "engine/transport/traffic/trans_sim_manager.h"
 #include "platform/assets/material.h"
 #include "platform/data/fields.h"
@@ -18,15 +18,11 @@ struct PaintJob {
     Color color;
 };
 
-bool NamesPart(const Material& material, std::string_view upperCasePart) {
-    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    return !std::ranges::search(material.name, upperCasePart, {}, upper).empty();
-}
-
 void Paint(MeshRenderer& renderer, const PaintJob& job) {
     for (int slot = 0; slot < std::ssize(renderer.Materials()); ++slot) {
         const Material* material = renderer.Materials()[slot].get();
-        if (material && NamesPart(*material, job.partName)) renderer.OwnMaterial(slot).color = job.color;
+        if (material && MiscTools::ContainsEither(material->name, {&job.partName, 1}))
+            renderer.OwnMaterial(slot).color = job.color;
     }
 }
 

@@ -24,6 +24,7 @@ constexpr float kMetresPerSecondAtFullSpeed = 15;
 }  // namespace
 
 void Vehicle::ListFields(Fields& fields) {
+    fields("usingTerrainHeight", usingTerrainHeight);
     fields("altitude", altitude);
     fields("speedMin", speedMin);
     fields("speedMax", speedMax);
@@ -36,7 +37,7 @@ void Vehicle::ListFields(Fields& fields) {
 
 void Vehicle::Start() {
     const auto& dataSource = Orvane::Instance().dataSource;
-    usingTerrainHeight = dataSource && dataSource->useTerrainHeightServer;
+    if (dataSource && dataSource->useTerrainHeightServer) usingTerrainHeight = true;
     InitAppearance();
 }
 
@@ -103,13 +104,18 @@ bool Vehicle::MayTake(const Arc& arc) const {
     });
 }
 
+std::vector<Arc*> Vehicle::WaysOnAmong(std::vector<Arc*> arcs) const {
+    std::erase_if(arcs, [&](const Arc* arc) { return arc == currArc_ || !MayTake(*arc); });
+    return arcs;
+}
+
 Node* Vehicle::ChooseNextRandomNode() {
     if (!IsOnRoad()) return nullptr;
     const bool unloaded = toNetwork_->NetworkUnloaded();
     if (unloaded) NetworkUnloadEvent();
 
-    std::vector<Arc*> ways = toNode_->AllArcsFromXYZ();
-    std::erase_if(ways, [&](const Arc* arc) { return arc == currArc_ || !MayTake(*arc); });
+    std::vector<Arc*> ways = WaysOnAmong(toNode_->AllArcsFromXYZ());
+    if (ways.empty()) ways = WaysOnAmong(toNetwork_->ArcsAcrossGap(*toNode_));
     if (ways.empty()) return fromNode_;
 
     currArc_ = ways.size() == 1 ? ways.front() : ways[RandomRange(0, static_cast<int>(ways.size()))];

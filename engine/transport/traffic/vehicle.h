@@ -17,6 +17,8 @@ class Node;
 class SimpleRNG;
 
 enum class VehicleBehaviour { DRIVING = 0, STOPPED = 1, DEAD = 2 };
+/// What can happen to a vehicle that a player handles.
+enum class VehicleState { IS_OUT_OF_BOUNDS = 0, IS_TAP = 1, IS_DOUBLE_TAP = 2, IS_LONG_TAP = 3, IS_START_DRAG = 4 };
 
 /// `Lerp` takes the same time over every arc; `Incremental` keeps its speed.
 enum class MotionStyle { Lerp = 0, Incremental = 1 };
@@ -68,7 +70,7 @@ public:
     VehicleBehaviour vehicleBehaviour = VehicleBehaviour::STOPPED;
     /// While set, the vehicle does not advance.
     bool isBlocked = false;
-    /// Follow the road's surface, whatever the motion style. Taken from the data source at the start.
+    /// Follow the road's surface, whatever the motion style. On hills it is switched on at the start.
     bool usingTerrainHeight = false;
     MotionStyle motionStyle = MotionStyle::Incremental;
     /// Metres from the road up to the lane's ends.
@@ -90,6 +92,7 @@ private:
     bool IsOnRoad() const { return fromNetwork_ && toNetwork_; }
     bool IsPaused();
     bool MayTake(const Arc& arc) const;
+    std::vector<Arc*> WaysOnAmong(std::vector<Arc*> arcs) const;
     void SetLeg(Node& from, Node& to);
     void ListenTo(DirectedGeoGraph3D* network);
     Vec3 LaneEnd(const Node& node) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/meshes/mesh_objects.h"
 #include "engine/scene/meshes/solid_tools.h"
 #include "platform/physics/queries.h"
+#include "platform/world/scenes.h"
 #include "tests/engine/scene/mesh_measures.h"
 #include "tests/support/world_test.h"
 
@@ -161,6 +162,24 @@ TEST_F(MeshToolsTest, CombiningKeepsSubMeshesAndNeedsAFirstChildThatShows) {
     SceneObject& holder = SceneObject::Create("holder");
     group.SetParent(&holder);
     EXPECT_FALSE(MiscTools::CombineChildrenIntoMeshRenderer(holder, "none"));
+}
+
+TEST_F(MeshToolsTest, AGroupWithLevelsOfDetailIsNotCombinedAndGoesOnSwitching) {
+    SceneObject& camera = BuildObject(R"({"components": {"Camera": {}}})");
+    const SceneObject& group = BuildObject(R"({"children": [{
+        "name": "fine", "children": [{"name": "coarse", "components": {"MeshRenderer": {"mesh": "cube"}}}],
+        "components": {"MeshRenderer": {"mesh": "sphere"}, "LodGroup": {"levels": [
+            {"distance": 10, "renderers": ["@fine"]}, {"distance": 100, "renderers": ["@coarse"]}]}}}]})");
+    EXPECT_FALSE(MiscTools::CombineChildrenIntoMeshRenderer(group, "none"));
+
+    for (const auto& [away, expected] : {std::pair{5, "fine"}, {50, "coarse"}, {500, ""}}) {
+        camera.SetPosition({away, 0, 0});
+        StepFrames();
+        std::string shown;
+        for (const MeshRenderer* renderer : group.GetComponentsInChildren<MeshRenderer>())
+            if (renderer->IsEnabled()) shown += renderer->Object().Name();
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(MeshToolsTest, EveryWayOfExtrudingEnclosesTheSameVolume) {

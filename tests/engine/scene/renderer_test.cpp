@@ -246,6 +246,26 @@ TEST_F(RendererTest, APartJoinsTheBuildingThatItsCornerTouches) {
     EXPECT_EQ(Building(2).Object().Parent(), Building(0).Object().Parent());
 }
 
+TEST_F(RendererTest, MaterialsAreDrawnEvenlyAndAPartTakesThoseThatItsBuildingShows) {
+    ASSERT_EQ(Generate(), RunState::Whole);
+    MaterialSets& sets = Orvane::Instance().TerrainTheme->BuildingTerrain->GetTerrainSubType("")->style->SideMaterial;
+    sets.resize(4);
+    for (OrvaneMaterial& set : sets) set.mainMaterial = std::make_shared<Material>();
+    for (int i = 0; i < 200; ++i) Push(NewHouse(std::to_string(i), i));
+    RenderPushed();
+
+    const auto wallsOf = [](int building) {
+        return Building(building).Object().FindChild("sides")->RequireComponent<MeshRenderer>().GetMaterial();
+    };
+    std::map<std::shared_ptr<Material>, int> picks;
+    for (int i = 0; i < 200; ++i) ++picks[wallsOf(i)];
+    EXPECT_THAT(picks, testing::AllOf(testing::SizeIs(4), testing::Each(testing::Pair(testing::_, testing::Gt(35)))));
+    for (int i = 1; i < 10; ++i) {
+        Building(0).CloneBuildingMaterials(Building(i), false, false);
+        EXPECT_EQ(wallsOf(0), wallsOf(i));
+    }
+}
+
 TEST_F(RendererTest, RootIdsThatLoopMakeNoCycle) {
     dataSource->mapService = MapVectorService::MAPZEN_VECTOR_ALL;
     for (const auto& [id, root] : {std::pair(1, 1), {2, 3}, {3, 2}, {4, 99}})

@@ -81,6 +81,22 @@ TEST_F(MesherTest, EveryPointOfAStreetGridIsPavedOnce) {
     EXPECT_EQ(Tile().transportFurnitureParents.size(), 2);
 }
 
+TEST_F(MesherTest, CarriagewaysThatOverlapArePavedOnceAndFollowTheGround) {
+    AddTerrain({0, 0}, 24, [](Vec2 point) { return 20 + 3 * std::cos(point.x / 20); });
+    Road({{-50, 0}, {50, 0}});
+    Road({{-50, 4}, {10, 3}, {50, 5}});
+    Road({{10, 3}, {10, 40}});
+    RunTransportPass();
+
+    for (int i = 0; i < 1000; ++i) {
+        const Vec2 point(RandomRange(-49.0f, 49.0f), RandomRange(-3.4f, 6.4f));
+        ASSERT_EQ(RoadsAt(point).size(), 1) << ToString(point);
+        const float overGround =
+            Raycast({FromXZ(point, 100), kDown}).value().point.y - MiscTools::GetYHeightOfGroundAt(FromXZ(point));
+        ASSERT_NEAR(overGround, Graph().Arcs().front()->Offset(), 0.08f) << ToString(point);
+    }
+}
+
 TEST_F(MesherTest, ARoadThatBendsAtATileBorderOrLeavesALiftedLayerHasNoGapAndNoOverlap) {
     const Vec2 crossing(Border(), 0);
     Road({crossing - Vec2(20, 10), crossing});
@@ -127,18 +143,22 @@ TEST_F(MesherTest, WithoutClippingRoadsOverlapInTheirOrder) {
 
 TEST_F(MesherTest, OutlinesThatOverlapOrCrossThemselvesStillCover) {
     RoadClipLayer layer;
-    layer.PushPoly(std::vector<Vec2>{{0, 0}, {0, 10}, {10, 10}, {10, 0}});
-    layer.PushPoly(std::vector<Vec2>{{5, 0}, {15, 0}, {15, 10}, {5, 10}});
-    layer.PushPoly(std::vector<Vec2>{{0, 0}, {20, 10}, {20, 0}, {0, 10}});
+    layer.PushPoly(std::vector<Vec2>{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 1);
+    layer.PushPoly(std::vector<Vec2>{{5, 0}, {15, 0}, {15, 10}, {5, 10}}, 1);
+    layer.PushPoly(std::vector<Vec2>{{0, 0}, {20, 10}, {20, 0}, {0, 10}}, 1);
+    // A frame whose opening leaves 4 m of the strip.
+    const ClipPaths opening{ClipRectangle(ToClipPoint(Vec2(24, 2)), ToClipPoint(Vec2(28, 8)))};
+    layer.AddPolyTree(RoadClipLayer::Uncovered(std::vector<Vec2>{{22, 0}, {22, 10}, {32, 10}, {32, 0}}, opening), 1);
     const std::vector<Vec2> strip{{0, 4}, {0, 6}, {30, 6}, {30, 4}};
     const auto uncoveredArea = [&] {
         double area = 0;
-        for (const ClipPath& ring : Contours(layer.Uncovered(strip))) area += SignedArea(ring);
+        for (const ClipPath& ring : Contours(RoadClipLayer::Uncovered(strip, layer.GetCompiledLayer({0, 4, 30, 2}))))
+            area += SignedArea(ring);
         return area / kClipUnitsPerMeter / kClipUnitsPerMeter;
     };
     EXPECT_NEAR(uncoveredArea(), 60, 1e-3) << "a layer does not clip itself";
     layer.NextLayer();
-    EXPECT_NEAR(uncoveredArea(), 20, 1e-3);
+    EXPECT_NEAR(uncoveredArea(), 2 * (2 + 4), 1e-3);
 }
 
 TEST_F(MesherTest, FansOfOneMeshFromTwoLayersBothStayAlsoAfterARedraw) {

@@ -68,6 +68,17 @@ TEST_F(VehicleTest, CrossesATileBorderAndIsPooledWithTheTileItIsOn) {
     EXPECT_EQ(manager.PooledCount(), 1);
 }
 
+TEST_F(VehicleTest, TheTownsTrafficStandsOnTheRoadAndCrossesASmallGapAtABorder) {
+    Road({{Border() - 6, 0}, {Border(), 0}});
+    Road({{Border(), 0.8f}, {Border() + 60, 0.8f}}, "minor_road", Structure::Ground, 1);
+    RunTransportPass();
+    auto& taxi = Instantiate(LoadTemplate("traffic/taxi")).RequireComponent<GroundTransport>();
+    SetOff(taxi);
+    StepFrames(180);
+    EXPECT_EQ(taxi.CurrentArc(), Graph(1).Arcs().front());
+    EXPECT_NEAR(taxi.Object().Position().y, Graph(1).Arcs().front()->Offset(), 1e-3f);
+}
+
 TEST_F(VehicleTest, IsPooledWhenTheTileThatItHasJustEnteredGoes) {
     Road({{Border() - 3, 0}, {Border(), 0}});
     Road({{Border(), 0}, {Border() + 60, 0}}, "minor_road", Structure::Ground, 1);
