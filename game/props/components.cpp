@@ -1,5 +1,6 @@
 #include "game/props/components.h"
 
+#include "game/props/billboard.h"
 #include "game/props/camera_rotate.h"
 #include "game/props/fittings.h"
 #include "game/props/guns.h"
@@ -8,7 +9,7 @@
 namespace orvane::game {
 
 void RegisterPropComponents() {
-    RegisterComponents<FireBreatherController, TurretController, GunController, TriggerWings, Movewings, HealthManager,
+    RegisterComponents<BillboardPro, FireBreatherController, TurretController, GunController, TriggerWings, Movewings, HealthManager,
                        PoliceCarAI, TempExlosionDemo, csAnimationPlay, MyButton, PopUp, CrosshairMovment,
                        CameraRotate>();
 }

@@ -13,12 +13,17 @@ Vec2 TurnedClockwise(Vec2 offset, float degrees) {
     return Vec2(AngleAxis(degrees, kForward) * Vec3(offset, 0));
 }
 
+Vec2 ForWindowShape(Vec2 usual, const std::optional<Vec2>& upright) {
+    return upright && ScreenSize().y > ScreenSize().x ? *upright : usual;
+}
+
 }  // namespace
 
 std::optional<Placement> Canvas::Place() const {
     if (!worldSpace) {
         const Vec2 screen = ScreenSize();
-        const float scale = std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+        const Vec2 reference = ForWindowShape(kReferenceSize, uprightSize);
+        const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
         return Placement{screen / 2.0f, screen / scale, scale};
     }
     const Camera* camera = Camera::Main();
@@ -33,6 +38,7 @@ std::optional<Placement> Canvas::Place() const {
 void Canvas::ListFields(Fields& fields) {
     fields("sortOrder", sortOrder);
     fields("worldSpace", worldSpace);
+    fields("uprightSize", uprightSize);
 }
 
 void Canvas::OnEnable() {
@@ -45,7 +51,7 @@ void Canvas::OnDisable() {
 
 Placement RectTransform::PlaceIn(const Placement& parent) const {
     const Vec2 ownSize = parent.size * stretch + size;
-    const Vec2 offset = parent.size * (anchor - 0.5f) + position + ownSize * (0.5f - pivot.value_or(anchor));
+    const Vec2 offset = parent.size * (anchor - 0.5f) + ForWindowShape(position, uprightPosition) + ownSize * (0.5f - pivot.value_or(anchor));
     return {parent.center + TurnedClockwise(offset, parent.rotation) * parent.scale, ownSize, parent.scale,
             parent.rotation};
 }
@@ -54,6 +60,7 @@ void RectTransform::ListFields(Fields& fields) {
     fields("anchor", anchor);
     fields("pivot", pivot);
     fields("position", position);
+    fields("uprightPosition", uprightPosition);
     fields("size", size);
     fields("stretch", stretch);
 }

@@ -33,6 +33,9 @@ public:
     /// Centres the canvas on its object, facing the camera and in front of the scene. A canvas unit is then as many
     /// metres as the object's scale says, and the size is that of the object's `RectTransform`.
     bool worldSpace = false;
+    /// When set, it takes the place of `kReferenceSize` in a window that is taller than it is wide, so that a narrow
+    /// layout keeps its text large.
+    std::optional<Vec2> uprightSize;
 
     void ListFields(Fields& fields) override;
     void OnEnable() override;
@@ -49,6 +52,8 @@ public:
     /// Its own point that hangs there; the same as `anchor` unless set.
     std::optional<Vec2> pivot;
     Vec2 position{0};
+    /// When set, it takes the place of `position` in a window that is taller than it is wide.
+    std::optional<Vec2> uprightPosition;
     Vec2 size{0};
     /// The share of the parent's size that is added to `size`: (1, 1) with a size of (-20, -20) leaves a margin of 10.
     Vec2 stretch{0};

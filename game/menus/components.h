@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::game {
+
+void RegisterMenuComponents();
+
+}  // namespace orvane::game

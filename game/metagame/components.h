@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::game {
+
+void RegisterMetaGameComponents();
+
+}  // namespace orvane::game

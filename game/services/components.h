@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::game {
+
+void RegisterServiceComponents();
+
+}  // namespace orvane::game
