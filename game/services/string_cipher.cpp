@@ -18,9 +18,9 @@ std::string KeyOf(std::string_view passPhrase, std::string_view salt) {
 /// PKCS #7: n bytes of the value n.
 bool TryRemovePadding(std::string& blocks) {
     const std::size_t padding = static_cast<unsigned char>(blocks.back());
-    if (padding == 0 || padding > kRijndaelBytes || !blocks.ends_with(std::string(padding, blocks.back())))
-        return false;
-    blocks.resize(blocks.size() - padding);
+    if (padding == 0 || padding > kRijndaelBytes) return false;
+    if (blocks.find_first_not_of(blocks.back(), blocks.size() - padding) != std::string::npos) return false;
+    blocks.erase(blocks.size() - padding);
     return true;
 }
 
@@ -44,8 +44,9 @@ std::string Generate256BitsOfRandomEntropy() {
 std::string Encrypt(std::string_view plainText, std::string_view passPhrase) {
     const std::string salt = Generate256BitsOfRandomEntropy();
     const std::string vector = Generate256BitsOfRandomEntropy();
-    const std::size_t padding = kRijndaelBytes - plainText.size() % kRijndaelBytes;
-    const std::string blocks = std::string(plainText).append(padding, static_cast<char>(padding));
+    const std::size_t paddedSize = (plainText.size() / kRijndaelBytes + 1) * kRijndaelBytes;
+    std::string blocks(paddedSize, static_cast<char>(paddedSize - plainText.size()));
+    plainText.copy(blocks.data(), plainText.size());
     return EncodeBase64(salt + vector + RijndaelEncrypt(blocks, KeyOf(passPhrase, salt), vector));
 }
 
