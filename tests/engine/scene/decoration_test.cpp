@@ -300,6 +300,22 @@ TEST_F(DecorationTest, EachKindOfScalingSharesItsDrawsBetweenTheRightAxes) {
     }
 }
 
+TEST_F(DecorationTest, TheSampleThemeDecoratesParksStreetsAndHousesWithoutAddingGround) {
+    theme = ReadAs<std::shared_ptr<OrvaneThemeInterface>>(DataNode::FromText(R"("sample/Theme")"));
+    AddPark(Plot(0, 20, 80, 80));
+    tile.Line("roads", {Spot(-100, 0), Spot(100, 0)}, {{"class", "street"}});
+    tile.Polygon("buildings", {Plot(-90, 10, -10, 60)}, {{"height", 15}});
+    ASSERT_EQ(Generate(), RunState::Whole);
+
+    for (const char* name : {"Oak", "Hedge", "StreetLamp", "PlaneTree", "Garden", "Chimney", "Vent", "BayWindow"}) {
+        const auto copies = Copies(name);
+        ASSERT_FALSE(copies.empty()) << name;
+        EXPECT_EQ(copies[0]->Layer(), 0) << name;
+    }
+    for (const SceneObject* pine : Copies("Pine"))
+        EXPECT_TRUE(Copies("Oak", [pine](Vec3 point) { return glm::distance(point, pine->Position()) < 1; }).empty());
+}
+
 TEST(FillFootprint, TurnsWithTheAngleOfTheRotation) {
     EXPECT_THAT(GetWorldBoxCorners({10, 5, 10}, {1, 9, 2}, Quat{}),
                 testing::ElementsAre(Vec3(11, 0, 12), Vec3(11, 0, 8), Vec3(9, 0, 8), Vec3(9, 0, 12)));
