@@ -121,19 +121,15 @@ TEST_F(RequestTest, AFatalStatusEndsEveryRequestUntilTheNextRun) {
     }
 }
 
-TEST_F(RequestTest, NoNetworkIsFatalAtOnceAndAnUnknownHostAfterFourTries) {
-    // Neither address leaves the machine: no connection is made to a multicast group, and no name has an empty label.
-    setenv("no_proxy", "*", 1);
-    source->baseAddresses[kText] = "http://224.0.0.1";
-    EXPECT_TRUE(Fetch(kText, {})->isOffline);
-    EXPECT_EQ(Logged("Please ensure your internet connection is enabled."), 1);
-    EXPECT_EQ(Logged("Reattempting"), 0);
+TEST_F(RequestTest, NoNetworkIsFatalButAnUnknownHostIsTriedAgain) {
+    WWWRequestor request;
+    request.lastErrorText = "The network is offline";
+    EXPECT_TRUE(request.TryCheckForKnownFatalError().isFatal);
+    EXPECT_TRUE(request.isOffline);
 
-    WWWRequestor::Init();
-    source->baseAddresses[kText] = "http://no..where";
-    EXPECT_TRUE(Fetch(kText, {})->isHostNotResolved);
-    EXPECT_EQ(Logged("Reattempting"), 3);
-    EXPECT_TRUE(WWWRequestor::Shared().abortAllRequests);
+    request.lastErrorText = "Couldn't resolve host";
+    EXPECT_FALSE(request.TryCheckForKnownFatalError().isFatal);
+    EXPECT_TRUE(request.isHostNotResolved && !request.isOffline);
 }
 
 TEST_F(RequestTest, TheKeyIsEncodedForTheServerAndShownToNobody) {

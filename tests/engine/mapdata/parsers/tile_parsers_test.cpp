@@ -27,7 +27,6 @@ TEST_F(TileSchedulerTest, DownloadsInWholeBatchesAndSaysHowFarItIs) {
 
 TEST_F(TileSchedulerTest, StopsAtTheFirstFailureThatAllTilesWouldShare) {
     source->tileDownloadThreads = 2;
-    WWWRequestor::Shared().timeoutSeconds = 0.2;
     const struct {
         LoopbackServer::Reply reply;
         const char* message;
@@ -38,6 +37,7 @@ TEST_F(TileSchedulerTest, StopsAtTheFirstFailureThatAllTilesWouldShare) {
     };
     for (const auto& [reply, message] : cases) {
         otherReply = reply;
+        if (reply.fault == LoopbackServer::Fault::Stall) WWWRequestor::Shared().timeoutSeconds = 0.2;
         WWWRequestor::Init();
         Load(6);
         EXPECT_EQ(Logged(message), 1) << message;
