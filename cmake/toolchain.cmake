@@ -38,6 +38,11 @@ if(ORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ORVANE_FUZZ)
+    # Tracing every comparison would halve the speed, and geometry has no magic numbers to find.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+endif()
+
 # A static library of every source below the current folder.
 function(orvane_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
