@@ -16,6 +16,7 @@ std::size_t DrawList::KeyHash::operator()(const Key& key) const {
 }
 
 bool DrawList::Wants(Coat coat) const {
+if (view_.subjects == CullView::Subjects::Occluders && coat.material->blend != BlendMode::Opaque) return false;
     return view_.subjects == CullView::Subjects::Everything || (coat.depth == 0 && !coat.IsBlended());
 }
 
@@ -31,7 +32,7 @@ void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat) {
         if (!view_.frustum.Touches(cluster.bounds)) continue;
         const float distance = view_.DistanceTo(cluster.bounds);
         const std::uint32_t count = cluster.indexCounts[DetailLevel(view_.LeastSizeAt(distance))];
-        if (count > 0) runs.push_back({distance, cluster.firstIndex, count});
+        if (count > 0 && distance < view_.farthest && !view_.IsHidden(cluster.bounds)) runs.push_back({distance, cluster.firstIndex, count});
     }
     std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
         return coat.IsBlended() ? a.distance > b.distance : a.distance < b.distance;

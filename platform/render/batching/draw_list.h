@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/material.h"
+#include "platform/render/batching/depth_pyramid.h"
 #include "platform/render/frustum.h"
 #include "platform/render/gl/geometry.h"
 #include "platform/world/layers.h"
@@ -12,7 +13,7 @@ namespace orvane {
 
 /// What one pass over the scene looks for.
 struct CullView {
-    enum class Subjects { Everything, Still, StillCasters, MovingCasters };
+    enum class Subjects { Everything, Still, Occluders, StillCasters, MovingCasters };
 
     Frustum frustum;
     LayerMask layers;
@@ -21,14 +22,17 @@ struct CullView {
     /// Pieces smaller than `leastSize + leastSizePerMetre * distance` metres are left out.
     float leastSize = 0;
     float leastSizePerMetre = 0;
+float farthest = kInfinity;
+const DepthPyramid* occluders = nullptr;
 
     bool Takes(int layer, bool still, bool castsShadows) const {
         if (!layers.Contains(layer)) return false;
         if (subjects == Subjects::Everything) return true;
-        if (subjects == Subjects::Still) return still;
+        if (subjects == Subjects::Still || subjects == Subjects::Occluders) return still;
         return castsShadows && still == (subjects == Subjects::StillCasters);
     }
-    float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
+    bool IsHidden(const Bounds& box) const { return occluders && occluders->Hides(box); }
+float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
     float LeastSizeAt(float distance) const { return leastSize + leastSizePerMetre * distance; }
 };
 

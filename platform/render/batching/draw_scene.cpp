@@ -146,13 +146,14 @@ void DrawScene::Survey() {
 std::vector<DrawList::Call> DrawScene::Collect(const CullView& view) {
     DrawList list(view);
     for (const auto& batch : batches_) batch->AddTo(list, view);
+if (view.subjects == CullView::Subjects::Occluders) return list.Finish();
 
     for (const Entry* entry : unbaked_) {
         if (!view.Takes(entry->layer, entry->still, entry->castsShadows) || !view.frustum.Touches(entry->bounds))
             continue;
         const float distance = view.DistanceTo(entry->bounds);
         const float leastSize = view.LeastSizeAt(distance);
-        if (DiagonalOf(entry->bounds) <= leastSize) continue;
+        if (DiagonalOf(entry->bounds) <= leastSize || view.IsHidden(entry->bounds)) continue;
 
         const gl::UploadedMesh& mesh = meshes_.For(entry->renderer->GetMesh());
         const Mat4 rows = glm::transpose(entry->transform);

@@ -10,20 +10,20 @@ namespace orvane::gl {
 namespace {
 
 /// A piece that would cover less than a square of this side is not drawn.
-constexpr float kLeastPixels = 1.2f;
+constexpr float kLeastPixels = 1.4f;
+
+/// From below this height over the roofs, most of a town is hidden by the next few houses. Metres.
+constexpr float kOccludedAltitude = 40;
+constexpr float kOccluderReach = 220;
+constexpr float kLeastOccluder = 4;
+constexpr int kPixelsPerOccluderCell = 4;
 
 Viewpoint ViewpointOf(const Camera& camera) {
     return {camera.Object().Position(), camera.Object().Rotation()};
 }
 
-CullView CullViewOf(const Camera& camera, glm::ivec2 pixels) {
-    const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
-    const float least = kLeastPixels * 2 / (projection[1][1] * static_cast<float>(pixels.y));
-    return {.frustum = Frustum(projection * camera.ViewMatrix()),
-            .layers = camera.cullingMask,
-            .eye = camera.Object().Position(),
-            .leastSize = camera.orthographic ? least : 0,
-            .leastSizePerMetre = camera.orthographic ? 0 : least};
+float AspectOf(glm::ivec2 pixels) {
+    return static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
 }
 
 }  // namespace
@@ -73,22 +73,46 @@ void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {
     const glm::ivec2 corner(glm::round(shot.viewport.Min() * Vec2(target_->Size())));
     const glm::ivec2 pixels = glm::ivec2(glm::round(shot.viewport.Max() * Vec2(target_->Size()))) - corner;
     if (pixels.x <= 0 || pixels.y <= 0) return;
-    glViewport(corner.x, corner.y, pixels.x, pixels.y);
+    const std::vector<DrawList::Call> calls = CollectVisible(camera, pixels);
+
+target_->Bind();
+glViewport(corner.x, corner.y, pixels.x, pixels.y);
     glScissor(corner.x, corner.y, pixels.x, pixels.y);
     SetEnabled(GL_SCISSOR_TEST, pixels != target_->Size());
     Painter::Clear(camera.clear == CameraClear::SolidColor ? std::optional(camera.backgroundColor) : std::nullopt);
 
-    ViewUniforms view = DescribeView(camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y), sun);
+    ViewUniforms view = DescribeView(camera, AspectOf(pixels), sun);
     skyline_.Apply(view);
     shadows_.Apply(view, sun.shadows);
     painter_.SetView(view);
 
-    const std::vector<DrawList::Call> calls = scene_.Collect(CullViewOf(camera, pixels));
     const auto blended = std::ranges::find_if(calls, [](const DrawList::Call& call) { return call.coat.IsBlended(); });
     painter_.DrawMeshes({calls.begin(), blended}, Painter::Output::Color);
     if (camera.clear == CameraClear::Sky) painter_.DrawSky();
     painter_.DrawMeshes({blended, calls.end()}, Painter::Output::Color);
     DrawSprites(camera);
+}
+
+std::vector<DrawList::Call> FrameRenderer::CollectVisible(const Camera& camera, glm::ivec2 pixels) {
+    const Mat4 projection = camera.ProjectionMatrix(AspectOf(pixels));
+    const Mat4 toClip = projection * camera.ViewMatrix();
+    const float least = kLeastPixels * 2 / (projection[1][1] * static_cast<float>(pixels.y));
+    CullView view{.frustum = Frustum(toClip), .layers = camera.cullingMask, .eye = camera.Object().Position()};
+    (camera.orthographic ? view.leastSize : view.leastSizePerMetre) = least;
+    // A GPU draws what is hidden sooner than it hands back a picture.
+    if (!software_ || skyline_.HeightAbove(view.eye) > kOccludedAltitude) return scene_.Collect(view);
+
+    CullView closeBy = view;
+    closeBy.subjects = CullView::Subjects::Occluders;
+    closeBy.leastSize += kLeastOccluder;
+    closeBy.farthest = kOccluderReach;
+    const std::vector<DrawList::Call> walls = scene_.Collect(closeBy);
+    if (walls.empty()) return scene_.Collect(view);
+
+    const glm::ivec2 cells = pixels / kPixelsPerOccluderCell + 1;
+    const DepthPyramid occluders(toClip, cells, occluderReader_.Read(walls, toClip, cells, painter_));
+    view.occluders = &occluders;
+    return scene_.Collect(view);
 }
 
 void FrameRenderer::DrawSprites(const Camera& camera) {

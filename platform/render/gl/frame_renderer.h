@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/gl/depth_reader.h"
 #include "platform/render/gl/lighting.h"
 #include "platform/render/gl/shadow_maps.h"
 #include "platform/render/gl/skyline_map.h"
@@ -15,7 +16,7 @@ public:
         Rect viewport;  ///< 0..1 from the bottom left.
     };
 
-    explicit FrameRenderer(const Context& context) : painter_(context) {}
+    explicit FrameRenderer(const Context& context) : software_(context.IsSoftware()), painter_(context) {}
 
     /// The shadows are those that suit the first shot.
     FrameStats Draw(std::span<const Shot> shots, const OverlayList& overlay, GLuint framebuffer, glm::ivec2 size,
@@ -24,9 +25,12 @@ public:
 private:
     void DrawShots(std::span<const Shot> shots, glm::ivec2 size, Quality quality);
     void DrawShot(const Shot& shot, const Sun& sun);
-    void DrawSprites(const Camera& camera);
+    std::vector<DrawList::Call> CollectVisible(const Camera& camera, glm::ivec2 pixels);
+void DrawSprites(const Camera& camera);
 
-    Painter painter_;
+    bool software_;
+Painter painter_;
+DepthReader occluderReader_;
     DrawScene scene_;
     SkylineMap skyline_;
     ShadowMaps shadows_;

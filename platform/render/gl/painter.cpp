@@ -14,7 +14,7 @@ constexpr std::size_t kPortionsUnderWay = 3;
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
 ProgramKind ProgramFor(const Material& material, Painter::Output output) {
-    if (output == Painter::Output::Height) return ProgramKind::Height;
+    if (output == Painter::Output::DepthAsColor) return ProgramKind::DepthAsColor;
     const bool cutout = material.mainTexture && material.blend == BlendMode::Cutout;
     if (output == Painter::Output::DepthOnly) return cutout ? ProgramKind::CutoutDepth : ProgramKind::Depth;
     if (cutout) return ProgramKind::CutoutSurface;
@@ -53,7 +53,7 @@ void Painter::ApplyMaterial(const Material& material, Output output) {
         SetBlending(material.blend == BlendMode::Additive);
     else
         glDisable(GL_BLEND);
-    if (program == ProgramKind::Depth || program == ProgramKind::Height) return;
+    if (program == ProgramKind::Depth || program == ProgramKind::DepthAsColor) return;
 
     if (material.mainTexture) textures_.Bind(material.mainTexture);
     const Color color = material.color;

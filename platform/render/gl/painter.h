@@ -26,7 +26,7 @@ public:
     /// Clears the depth within the scissor, and the colour if one is given.
     static void Clear(std::optional<Color> color);
 
-    enum class Output { Color, DepthOnly, Height };
+    enum class Output { Color, DepthOnly, DepthAsColor };
     void DrawMeshes(std::span<const DrawList::Call> calls, Output output);
     /// Wherever nothing has been drawn.
     void DrawSky();

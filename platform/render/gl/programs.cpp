@@ -24,7 +24,7 @@ ProgramSource SourceOf(ProgramKind kind) {
             return {kMeshVertex, kSurfaceFragment, "#define LIT\n#define TEXTURED\n#define CUTOUT\n"};
         case ProgramKind::Depth: return {kMeshVertex, kDepthFragment};
         case ProgramKind::CutoutDepth: return {kMeshVertex, kDepthFragment, "#define TEXTURED\n"};
-        case ProgramKind::Height: return {kMeshVertex, kHeightFragment};
+        case ProgramKind::DepthAsColor: return {kMeshVertex, kDepthAsColorFragment};
         case ProgramKind::Sky: return {kScreenVertex, kSkyFragment};
         case ProgramKind::Flat: return {kFlatVertex, kFlatFragment};
         case ProgramKind::Occlusion: return {kScreenVertex, kOcclusionFragment};

@@ -55,7 +55,7 @@ enum class ProgramKind {
     CutoutSurface,
     Depth,
     CutoutDepth,
-    Height,
+    DepthAsColor,
     Sky,
     Flat,
     Occlusion,

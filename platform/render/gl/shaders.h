@@ -179,12 +179,12 @@ void main() {}
 )";
 
 /// Depth as a colour that can be read back: red is its first digit in base 255 and green the second.
-inline constexpr const char* kHeightFragment = R"(
+inline constexpr const char* kDepthAsColorFragment = R"(
 out vec4 oColor;
 
 void main() {
     float digits = gl_FragCoord.z * 255.0;
-    oColor = vec4(floor(digits) / 255.0, fract(digits), 0.0, 1.0);
+    oColor = vec4(floor(vec2(digits, fract(digits) * 255.0)) / 255.0, 0.0, 1.0);
 }
 )";
 

@@ -1,6 +1,6 @@
 #include "platform/render/gl/skyline_map.h"
 
-#include "platform/render/gl/targets.h"
+#include "platform/render/gl/depth_reader.h"
 #include "platform/world/parallel.h"
 
 namespace orvane::gl {
@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLargestSide = 1024;
 constexpr float kFinestTexel = 0.6f;
+/// Narrower things would be lost in the blur.
+constexpr float kLeastTexels = 2;
 constexpr std::array kBlurMetres{2.0f, 8.0f};
 
 /// Averages each cell with `radius` cells on either side, along `lanes` lines that lie next to each other in memory.
@@ -82,23 +84,10 @@ std::vector<float> SkylineMap::DrawHeights(DrawScene& scene, Painter& painter) c
     const Mat4 fromAbove =
         glm::transpose(Mat4(Vec4(1, 0, 0, -middle.x) * (2 / size.x), Vec4(0, 0, 1, -middle.z) * (2 / size.z),
                             Vec4(0, 1, 0, -covered_.min.y) / size.y, Vec4(0, 0, 0, 1)));
-    const SceneTarget target({side_, side_}, Quality::Fast);
-    target.Picture().Bind();
-    Painter::Clear(kBlack);
-    painter.SetView({.toClip = fromAbove});
-    painter.DrawMeshes(scene.Collect({.frustum = Frustum(fromAbove),
-                                      .layers = layers_,
-                                      .subjects = CullView::Subjects::Still,
-                                      .leastSize = size.x / static_cast<float>(side_)}),
-                       Painter::Output::Height);
-
-    const Image encoded = target.Picture().Read();
-    std::vector<float> heights;
-    heights.reserve(encoded.Pixels().size());
-    for (int y = side_ - 1; y >= 0; --y)
-        for (int x = 0; x < side_; ++x)
-            heights.push_back(static_cast<float>(encoded.At(x, y).r * 255 + encoded.At(x, y).g) *
-                              (size.y / (255 * 255)));
+    const std::vector<DrawList::Call> calls = scene.Collect({.frustum = Frustum(fromAbove), .layers = layers_,
+        .subjects = CullView::Subjects::Still, .leastSize = kLeastTexels * size.x / static_cast<float>(side_)});
+    std::vector<float> heights = DepthReader().Read(calls, fromAbove, {side_, side_}, painter);
+    for (float& height : heights) height *= size.y;
     return heights;
 }
 
