@@ -16,7 +16,7 @@ std::size_t DrawList::KeyHash::operator()(const Key& key) const {
 }
 
 bool DrawList::Wants(Coat coat) const {
-if (view_.subjects == CullView::Subjects::Occluders && coat.material->blend != BlendMode::Opaque) return false;
+    if (view_.subjects == CullView::Subjects::Occluders && coat.material->blend != BlendMode::Opaque) return false;
     return view_.subjects == CullView::Subjects::Everything || (coat.depth == 0 && !coat.IsBlended());
 }
 
@@ -32,7 +32,8 @@ void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat) {
         if (!view_.frustum.Touches(cluster.bounds)) continue;
         const float distance = view_.DistanceTo(cluster.bounds);
         const std::uint32_t count = cluster.indexCounts[DetailLevel(view_.LeastSizeAt(distance))];
-        if (count > 0 && distance < view_.farthest && !view_.IsHidden(cluster.bounds)) runs.push_back({distance, cluster.firstIndex, count});
+        if (count > 0 && distance < view_.farthest && !view_.IsHidden(cluster.bounds))
+            runs.push_back({distance, cluster.firstIndex, count});
     }
     std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
         return coat.IsBlended() ? a.distance > b.distance : a.distance < b.distance;
@@ -45,17 +46,23 @@ void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat) {
     }
 }
 
-void DrawList::AddInstance(const gl::Geometry& geometry, Coat coat, const gl::Instance& instance, float distance,
-                           int level) {
+void DrawList::AddInstance(const gl::UploadedSubMesh& subMesh, Coat coat, const gl::Instance& instance, float distance,
+                           float leastSize) {
+    const bool blob = subMesh.standIn && subMesh.standInSize < leastSize * view_.blobFactor;
+    const gl::Geometry& geometry = blob ? *subMesh.standIn : subMesh.geometry;
     if (!Wants(coat) || geometry.Clusters().empty()) return;
-    const auto count = static_cast<GLsizei>(geometry.Clusters().front().indexCounts[level]);
+    const auto count = static_cast<GLsizei>(geometry.Clusters().front().indexCounts[DetailLevel(leastSize)]);
     if (count == 0) return;
     const auto& [x, y, z] = instance.rows;
     const bool mirrored = glm::dot(Vec3(x), glm::cross(Vec3(y), Vec3(z))) < 0;
 
     const std::size_t index = instanced_.try_emplace({&geometry, coat, count, mirrored}, calls_.size()).first->second;
     if (index == calls_.size())
-        calls_.push_back({.geometry = &geometry, .coat = coat, .mirrored = mirrored, .counts = {count}});
+        calls_.push_back({.geometry = &geometry,
+                          .coat = coat,
+                          .mirrored = mirrored,
+                          .frontsOnly = blob && subMesh.standInIsSolid,
+                          .counts = {count}});
     calls_[index].distance = std::min(calls_[index].distance, distance);
     calls_[index].instances.push_back(instance);
 }

@@ -22,8 +22,10 @@ struct CullView {
     /// Pieces smaller than `leastSize + leastSizePerMetre * distance` metres are left out.
     float leastSize = 0;
     float leastSizePerMetre = 0;
-float farthest = kInfinity;
-const DepthPyramid* occluders = nullptr;
+    /// Round pieces of less than so many times the least size are drawn as octahedra.
+    float blobFactor = 4;
+    float farthest = kInfinity;
+    const DepthPyramid* occluders = nullptr;
 
     bool Takes(int layer, bool still, bool castsShadows) const {
         if (!layers.Contains(layer)) return false;
@@ -32,7 +34,7 @@ const DepthPyramid* occluders = nullptr;
         return castsShadows && still == (subjects == Subjects::StillCasters);
     }
     bool IsHidden(const Bounds& box) const { return occluders && occluders->Hides(box); }
-float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
+    float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
     float LeastSizeAt(float distance) const { return leastSize + leastSizePerMetre * distance; }
 };
 
@@ -54,6 +56,7 @@ public:
         const gl::Geometry* geometry;
         Coat coat;
         bool mirrored = false;
+        bool frontsOnly = false;  ///< Even of a double-sided material.
         float distance = kInfinity;
         /// Runs of indices. Geometry in world space has many and no instances; the rest has one.
         std::vector<GLsizei> counts;
@@ -65,8 +68,9 @@ public:
 
     /// Geometry in world space.
     void AddBaked(const gl::Geometry& geometry, Coat coat);
-    /// A copy that is in view; `level` is the finest detail that can be seen of it.
-    void AddInstance(const gl::Geometry& geometry, Coat coat, const gl::Instance& instance, float distance, int level);
+    /// A copy that is in view; `leastSize` is in the mesh's own space.
+    void AddInstance(const gl::UploadedSubMesh& subMesh, Coat coat, const gl::Instance& instance, float distance,
+                     float leastSize);
 
     /// In drawing order: the opaque from the front, then what lies on them, then the blended from the back.
     std::vector<Call> Finish();

@@ -146,7 +146,7 @@ void DrawScene::Survey() {
 std::vector<DrawList::Call> DrawScene::Collect(const CullView& view) {
     DrawList list(view);
     for (const auto& batch : batches_) batch->AddTo(list, view);
-if (view.subjects == CullView::Subjects::Occluders) return list.Finish();
+    if (view.subjects == CullView::Subjects::Occluders) return list.Finish();
 
     for (const Entry* entry : unbaked_) {
         if (!view.Takes(entry->layer, entry->still, entry->castsShadows) || !view.frustum.Touches(entry->bounds))
@@ -158,9 +158,8 @@ if (view.subjects == CullView::Subjects::Occluders) return list.Finish();
         const gl::UploadedMesh& mesh = meshes_.For(entry->renderer->GetMesh());
         const Mat4 rows = glm::transpose(entry->transform);
         const gl::Instance instance{{rows[0], rows[1], rows[2]}, ToColor32(entry->renderer->Tint())};
-        const int level = DetailLevel(leastSize / entry->scale);
         entry->ForEachCoat([&](int subMesh, Coat coat) {
-            list.AddInstance(mesh.subMeshes[subMesh], coat, instance, distance, level);
+            list.AddInstance(mesh.subMeshes[subMesh], coat, instance, distance, leastSize / entry->scale);
         });
     }
     return list.Finish();

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/assets/mesh_combining.h"
+#include "platform/render/batching/connected_pieces.h"
 
 namespace orvane {
 
@@ -16,44 +17,6 @@ constexpr std::uint32_t kNoVertex = ~0u;
 struct PackedTriangle {
     std::array<std::uint32_t, 3> corners;
     std::uint32_t bucket;  ///< Its cluster times `kDetailLevels`, plus its level.
-};
-
-/// Which vertices hang together, through triangles or by lying at the same point.
-class ConnectedPieces {
-public:
-    ConnectedPieces(std::span<const PackedVertex> vertices, std::span<const PackedTriangle> triangles,
-                    std::uint32_t base)
-        : parents_(vertices.size()) {
-        std::vector<std::uint32_t> table(std::bit_ceil(vertices.size() * 2 + 1), kNoVertex);
-        for (std::uint32_t vertex = 0; vertex < vertices.size(); ++vertex) {
-            const Vec3 position = vertices[vertex].position;
-            std::size_t slot = HashOf(position) & (table.size() - 1);
-            while (table[slot] != kNoVertex && vertices[table[slot]].position != position)
-                slot = (slot + 1) & (table.size() - 1);
-            if (table[slot] == kNoVertex) table[slot] = vertex;
-            parents_[vertex] = table[slot];
-        }
-        for (const PackedTriangle& triangle : triangles) {
-            const std::uint32_t root = Of(triangle.corners[0] - base);
-            parents_[Of(triangle.corners[1] - base)] = root;
-            parents_[Of(triangle.corners[2] - base)] = root;
-        }
-    }
-
-    std::uint32_t Of(std::uint32_t vertex) {
-        while (parents_[vertex] != vertex) vertex = parents_[vertex] = parents_[parents_[vertex]];
-        return vertex;
-    }
-
-private:
-    static std::size_t HashOf(Vec3 position) {
-        std::uint64_t hash = 0;
-        for (int axis = 0; axis < 3; ++axis)
-            hash = (hash ^ std::bit_cast<std::uint32_t>(position[axis])) * 0x9E3779B97F4A7C15ull;
-        return hash >> 36;
-    }
-
-    std::vector<std::uint32_t> parents_;
 };
 
 class Packer {
@@ -112,22 +75,21 @@ private:
     }
 
     void Classify(std::uint32_t base, std::span<PackedTriangle> triangles) {
-        const auto vertices = std::span<const PackedVertex>(packed_.vertices).subspan(base);
-        const auto corner = [&](const PackedTriangle& triangle, int i) {
-            return packed_.vertices[triangle.corners[i]].position;
+        std::vector<Vec3> points;
+        for (const PackedVertex& vertex : std::span(packed_.vertices).subspan(base)) points.push_back(vertex.position);
+        const auto corner = [&](const PackedTriangle& triangle, int i) { return points[triangle.corners[i] - base]; };
+        ConnectedPieces pieces(points);
+        for (const auto& [corners, bucket] : triangles)
+            pieces.Join(corners[0] - base, corners[1] - base, corners[2] - base);
+
+        std::vector<SurfaceArea> areas(points.size());
+        const auto areaOf = [&](const PackedTriangle& triangle) -> SurfaceArea& {
+            return areas[pieces.Of(triangle.corners[0] - base)];
         };
-        ConnectedPieces pieces(vertices, triangles, base);
-        // For each piece, the sum of its faces' area vectors and of their areas.
-        std::vector<Vec4> areas(vertices.size(), Vec4(0));
-        for (const PackedTriangle& triangle : triangles) {
-            const Vec3 first = corner(triangle, 0);
-            const Vec3 area = glm::cross(corner(triangle, 1) - first, corner(triangle, 2) - first) / 2.0f;
-            areas[pieces.Of(triangle.corners[0] - base)] += Vec4(area, glm::length(area));
-        }
+        for (const PackedTriangle& triangle : triangles)
+            areaOf(triangle).Add(corner(triangle, 0), corner(triangle, 1), corner(triangle, 2));
         for (PackedTriangle& triangle : triangles) {
-            // A sheet can show all of its area, a closed solid a quarter on average.
-            const Vec4 area = areas[pieces.Of(triangle.corners[0] - base)];
-            const int level = DetailLevel(std::sqrt(std::max(glm::length(Vec3(area)), area.w / 4)));
+            const int level = DetailLevel(areaOf(triangle).ApparentSize());
             const std::uint32_t cluster = ClusterAt(corner(triangle, 0));
             for (int i = 0; i < 3; ++i) packed_.clusters[cluster].bounds.Encapsulate(corner(triangle, i));
             triangle.bucket = cluster * kDetailLevels + level;

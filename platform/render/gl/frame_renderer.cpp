@@ -10,7 +10,9 @@ namespace orvane::gl {
 namespace {
 
 /// A piece that would cover less than a square of this side is not drawn.
-constexpr float kLeastPixels = 1.4f;
+constexpr float kLeastPixels = 1.3f;
+/// A fast frame leaves out more, and takes larger things for blobs.
+constexpr float kFastLeastPixels = 1.8f;
 
 /// From below this height over the roofs, most of a town is hidden by the next few houses. Metres.
 constexpr float kOccludedAltitude = 40;
@@ -55,7 +57,7 @@ void FrameRenderer::DrawShots(std::span<const Shot> shots, glm::ivec2 size, Qual
         shadows_.Update(scene_, painter_,
                         {sun.rotation, first.cullingMask, viewpoint, skyline_.HeightAbove(viewpoint.position)});
 
-    if (!target_ || !target_->Suits(size, quality)) target_.emplace(size, quality);
+    if (!target_ || target_->Size() != size || target_->GetQuality() != quality) target_.emplace(size, quality);
     target_->Bind();
     Painter::Clear(kBlack);
     for (const Shot& shot : shots) DrawShot(shot, sun);
@@ -75,8 +77,8 @@ void FrameRenderer::DrawShot(const Shot& shot, const Sun& sun) {
     if (pixels.x <= 0 || pixels.y <= 0) return;
     const std::vector<DrawList::Call> calls = CollectVisible(camera, pixels);
 
-target_->Bind();
-glViewport(corner.x, corner.y, pixels.x, pixels.y);
+    target_->Bind();
+    glViewport(corner.x, corner.y, pixels.x, pixels.y);
     glScissor(corner.x, corner.y, pixels.x, pixels.y);
     SetEnabled(GL_SCISSOR_TEST, pixels != target_->Size());
     Painter::Clear(camera.clear == CameraClear::SolidColor ? std::optional(camera.backgroundColor) : std::nullopt);
@@ -96,7 +98,8 @@ glViewport(corner.x, corner.y, pixels.x, pixels.y);
 std::vector<DrawList::Call> FrameRenderer::CollectVisible(const Camera& camera, glm::ivec2 pixels) {
     const Mat4 projection = camera.ProjectionMatrix(AspectOf(pixels));
     const Mat4 toClip = projection * camera.ViewMatrix();
-    const float least = kLeastPixels * 2 / (projection[1][1] * static_cast<float>(pixels.y));
+    const float least = (target_->GetQuality() == Quality::Fine ? kLeastPixels : kFastLeastPixels) * 2 /
+                        (projection[1][1] * static_cast<float>(pixels.y));
     CullView view{.frustum = Frustum(toClip), .layers = camera.cullingMask, .eye = camera.Object().Position()};
     (camera.orthographic ? view.leastSize : view.leastSizePerMetre) = least;
     // A GPU draws what is hidden sooner than it hands back a picture.

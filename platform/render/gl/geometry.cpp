@@ -1,5 +1,7 @@
 #include "platform/render/gl/geometry.h"
 
+#include "platform/render/batching/stand_in.h"
+
 namespace orvane::gl {
 
 namespace {
@@ -36,8 +38,16 @@ void Geometry::Erase(std::size_t source) {
 }
 
 UploadedMesh::UploadedMesh(const Mesh& mesh) {
-    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
-        subMeshes.emplace_back(Pack(std::array{PackSource{&mesh, subMesh, Mat4(1), kWhite}}, kInfinity));
+    const auto upload = [](const Mesh& source, int subMesh) {
+        return Geometry(Pack(std::array{PackSource{&source, subMesh, Mat4(1), kWhite}}, kInfinity));
+    };
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        if (const std::optional<StandIn> standIn = MakeStandIn(mesh, subMesh))
+            subMeshes.push_back(
+                {upload(mesh, subMesh), upload(standIn->mesh, 0), standIn->largestReplaced, standIn->solid});
+        else
+            subMeshes.push_back({upload(mesh, subMesh)});
+    }
 }
 
 }  // namespace orvane::gl

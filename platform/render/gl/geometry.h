@@ -30,11 +30,19 @@ private:
     std::vector<std::uint32_t> sourceStarts_;
 };
 
-/// A mesh in its own space, one geometry for each sub-mesh.
+/// A sub-mesh in its own space.
+struct UploadedSubMesh {
+    Geometry geometry;
+    std::optional<Geometry> standIn;
+    /// The stand-in will do where pieces of this size are a mere blob.
+    float standInSize = 0;
+    bool standInIsSolid = false;
+};
+
 struct UploadedMesh {
     explicit UploadedMesh(const Mesh& mesh);
 
-    std::vector<Geometry> subMeshes;
+    std::vector<UploadedSubMesh> subMeshes;
 };
 
 }  // namespace orvane::gl

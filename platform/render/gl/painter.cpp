@@ -46,7 +46,6 @@ void Painter::Clear(std::optional<Color> color) {
 void Painter::ApplyMaterial(const Material& material, Output output) {
     const ProgramKind program = ProgramFor(material, output);
     programs_.Use(program);
-    SetEnabled(GL_CULL_FACE, !material.doubleSided);
     const bool blended = Coat{&material}.IsBlended();
     SetDepth(true, !blended);
     if (blended)
@@ -72,6 +71,7 @@ void Painter::DrawMeshes(std::span<const DrawList::Call> calls, Output output) {
     std::size_t firstInstance = 1;
     for (const DrawList::Call& call : calls) {
         if (std::exchange(applied, call.coat.material) != call.coat.material) ApplyMaterial(*applied, output);
+        SetEnabled(GL_CULL_FACE, call.frontsOnly || !applied->doubleSided);
         glFrontFace(call.mirrored ? GL_CCW : GL_CW);
         if (call.instances.empty())
             DrawRuns(call);

@@ -28,9 +28,7 @@ public:
     SceneTarget(glm::ivec2 size, Quality quality);
 
     glm::ivec2 Size() const { return picture_.size; }
-    bool Suits(glm::ivec2 size, Quality quality) const {
-        return size == Size() && sampled_.has_value() == (quality == Quality::Fine);
-    }
+    Quality GetQuality() const { return sampled_ ? Quality::Fine : Quality::Fast; }
     void Bind() const;
     /// Brings the colours and the depths up to date with the samples, if there are several.
     void Resolve() const;

@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include "platform/assets/mesh_combining.h"
 #include "platform/assets/texture.h"
+#include "platform/render/batching/depth_pyramid.h"
 #include "platform/render/light.h"
 #include "tests/platform/render/picture_test.h"
 
@@ -189,6 +192,38 @@ TEST_F(PictureTest, ThousandsOfObjectsTakeAFewCallsAndOnlyWhatCanBeSeenIsDrawn) 
     camera.Object().Rotate({0, 180, 0});
     Draw();
     EXPECT_EQ(display.Stats().triangles, 0);
+}
+
+TEST_F(PictureTest, FarRoundThingsKeepTheirBulkWithFewerTriangles) {
+    SceneObject::Create("Sun").AddComponent<Light>().shadows = false;
+    Put(Sphere, Vec3(0), Vec3(0.37f), Unlit(kRed));
+    Draw();
+    EXPECT_LT(display.Stats().triangles, 20);
+    const auto addRed = [](int sum, Color32 pixel) { return sum + pixel.r; };
+    const double pixels = std::accumulate(picture.Pixels().begin(), picture.Pixels().end(), 0, addRed) / 255.0;
+    EXPECT_NEAR(pixels, kPi * std::pow(0.37 / 2 * 13.9, 2), 5);
+}
+
+TEST_F(PictureTest, WhatPeepsPastAWallOrThroughGlassIsStillDrawn) {
+    Put(Quad, {-20, -20, 0}, Vec3(40), Unlit(kBlue));
+    Put(Quad, {20, -20, 0}, Vec3(40), Unlit(kClear, BlendMode::Transparent));
+    Put(Quad, {-8, 20.5f, 0}, Vec3(40), Unlit(kBlue)).Object().Rotate({0, 180, 0});
+    Draw();
+    for (const Vec3& place : {Vec3(-6, -0.7f, 10), Vec3(6, -5, 10), Vec3(-6, 5, 10), Vec3(-3, -3, -1)})
+        Put(Cube, place, Vec3(2), Unlit(kRed));
+    Draw();
+    for (const Vec3& point : {Vec3(-6, 0.15f, 9), Vec3(6, -5, 10), Vec3(-6, 5, 10), Vec3(-3, -3, -2)})
+        EXPECT_TRUE(Shows(point, kRed)) << ToString(point);
+}
+
+TEST(DepthPyramidTest, HidesOnlyWhatLiesWhollyBehind) {
+    // The left half of the view is covered at depth 0.5.
+    std::vector<float> depths(64 * 48);
+    for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = i % 64 < 32 ? 0.5f : 0;
+    const DepthPyramid pyramid(Mat4(1), {64, 48}, depths);
+    EXPECT_TRUE(pyramid.Hides({{-3, -3, 0.1f}, {-0.1f, 3, 0.4f}}));
+    EXPECT_FALSE(pyramid.Hides({{-3, -3, 0.1f}, {-0.1f, 3, 0.6f}}));
+    EXPECT_FALSE(pyramid.Hides({{-0.5f, 0, 0.1f}, {-0.01f, 0.1f, 0.4f}}));
 }
 
 TEST_F(PictureTest, CamerasShareTheScreenOrDrawIntoATexture) {
