@@ -21,13 +21,14 @@ public:
     Texture(int width, int height, Color fill = kWhite) : image_(width, height, ToColor32(fill)) {}
 
     /// The content file `path` + ".png" or ".jpg"; the build makes the former from a drawing.
+    /// It is decoded when its pixels or its size are first asked for; a damaged one then throws `SettingsError`.
     static std::shared_ptr<Texture> LoadAsset(std::string_view path);
     /// Null when `DecodeImage` refuses the bytes.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
 
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
-    const Image& GetImage() const { return image_; }
+    int Width() const { return GetImage().Width(); }
+    int Height() const { return GetImage().Height(); }
+    const Image& GetImage() const;
     void SetImage(Image image);
 
     /// A position outside the texture is wrapped or clamped, as `wrap` says.
@@ -46,6 +47,10 @@ public:
     bool mipmaps = true;
 
 private:
+    class File;
+
+    /// Holds the pixels in the place of `image_` until the first edit.
+    std::shared_ptr<File> file_;
     Image image_;
     std::uint64_t revision_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/shapes/triangulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,11 +42,15 @@ void InsertFreePoints(Cdt& cdt, std::span<const Vec2d> points) {
 }
 
 void InsertRing(Cdt& cdt, std::span<const Vec2d> ring) {
-    std::vector<Cdt::Vertex_handle> corners;
-    corners.reserve(ring.size());
-    // The search for each corner starts at the one before.
-    for (const Vec2d& point : ring)
-        corners.push_back(cdt.insert(CheckedPoint(point), corners.empty() ? nullptr : corners.back()->face()));
+    if (ring.empty()) return;
+    // From coarse to fine, each corner searched for from the nearest before it. Were they taken in turn, each point
+    // on one side of a long strip would be flipped against the whole of the other side.
+    std::vector<Cdt::Vertex_handle> corners(ring.size());
+    corners[0] = cdt.insert(CheckedPoint(ring[0]));
+    for (std::size_t stride = std::bit_floor(ring.size()); stride > 0; stride /= 2)
+        for (std::size_t i = stride; i < ring.size(); i += 2 * stride)
+            corners[i] = cdt.insert(CheckedPoint(ring[i]), corners[i - stride]->face());
+
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Cdt::Vertex_handle next = corners[(i + 1) % corners.size()];
         if (corners[i] != next) cdt.insert_constraint(corners[i], next);
