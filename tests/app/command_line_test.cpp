@@ -91,6 +91,7 @@ TEST_F(CommandLineTest, ABadFileIsOneErrorThatNamesItAndItsField) {
         {"--data-source", R"({"mapService": "PAPER"})", "mapService"},
         {"--data-source", R"({"tileDownloadThreads": 0})", "tileDownloadThreads"},
         {"--data-source", R"({"baseAddresses": {"PAPER": "http://127.0.0.1"}})", "baseAddresses.PAPER"},
+        {"--data-source", R"({"baseAddresses": {"MAPZEN_VECTOR_ALL": "/data/tiles"}})", "baseAddresses.MAPZEN"},
         {"--data-source", "{}", "baseAddresses"},
         {"--theme", "[]", "expected an object"},
         {"--theme", R"({"RoadTerrain": {"baseAltitude": "high"}})", "RoadTerrain.baseAltitude"},

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/foundation/tools/parsing.h"
 #include "platform/data/fields.h"
 
 namespace orvane::engine {
@@ -10,6 +11,11 @@ namespace {
 bool IsServiceName(std::string_view name) {
     return EnumFromName<MapVectorService>(name) || EnumFromName<MapServiceRaster>(name) ||
            EnumFromName<TerrainHeightService>(name);
+}
+
+bool HasKnownScheme(std::string_view address) {
+    const std::string lower = MiscTools::ToLower(address);
+    return lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("file:");
 }
 
 }  // namespace
@@ -54,8 +60,11 @@ void DataSourceSettings::ListFields(Fields& fields) {
 void DataSourceSettings::Validate(const DataNode& node) {
     constexpr int kDeepestZoom = 24;
     origin = node.Origin();
-    for (const auto& [service, address] : baseAddresses)
-        if (!IsServiceName(service)) node["baseAddresses"][service].Fail("there is no such service");
+    for (const auto& [service, address] : baseAddresses) {
+        const DataNode entry = node["baseAddresses"][service];
+        if (!IsServiceName(service)) entry.Fail("there is no such service");
+        if (!address.empty() && !HasKnownScheme(address)) entry.Fail("must start with https://, http:// or file:");
+    }
     if (tileDownloadThreads < 1) node["tileDownloadThreads"].Fail("must be at least 1");
     if (tileRefreshRate < 1) node["tileRefreshRate"].Fail("must be at least 1");
     if (overlayImageZoomLevel < 0 || overlayImageZoomLevel > kDeepestZoom)

@@ -1,5 +1,7 @@
 #include "engine/core/settings/theme_interface.h"
 
+#include <fmt/core.h>
+
 #include "platform/data/fields.h"
 
 namespace orvane::engine {

@@ -20,6 +20,8 @@ namespace {
 /// Attempts count from 0. An error on this one is fatal, whatever it is.
 constexpr int kLastAttempt = 3;
 
+constexpr std::string_view kPngSignature = "\x89PNG";
+
 struct ErrorClass {
     std::string_view text;
     bool WWWRequestor::* flag;
@@ -137,6 +139,8 @@ void WWWRequestor::Accept(Download& response, const std::string& url) {
         dataAsBytes = std::move(body);
     } else if (std::optional<Image> image = DecodeImage(body)) {
         dataAsImage = std::make_shared<Image>(std::move(*image));
+        // The cache keeps pictures as PNG, and encoding one costs more than all the rest of its download.
+        if (body.starts_with(kPngSignature)) dataAsBytes = std::move(body);
     }
     if (!IsDataLoaded() || !DecodeData()) return Refuse("The response does not decode", url);
     Cache_TrySave();
@@ -181,7 +185,8 @@ WWWRequestor::ErrorVerdict WWWRequestor::TryCheckForKnownFatalError() {
         verdict.isFatal |= errorClass.isFatal;
         verdict.advice = errorClass.advice;
     }
-    verdict.advice += fmt::format(" The last request for mapping data returned the following error '{}'.", lastErrorText);
+    verdict.advice +=
+        fmt::format(" The last request for mapping data returned the following error '{}'.", lastErrorText);
     return verdict;
 }
 
@@ -213,12 +218,13 @@ bool WWWRequestor::Cache_TrySave() {
     if (path.empty()) return false;
     OrvaneCacheManager& cache = OrvaneCacheManager::Instance();
     if (wwwDataType == WWWDataType::Text) return cache.SaveAsText(dataAsText, path);
-    if (wwwDataType == WWWDataType::Image) return cache.SaveAsPNG(dataAsImage.get(), path);
-    return dataAsBytes && cache.SaveAsBytes(*dataAsBytes, path);
+    if (dataAsBytes) return cache.SaveAsBytes(*dataAsBytes, path);
+    return cache.SaveAsPNG(dataAsImage.get(), path);
 }
 
 void WWWRequestor::Notify_FailedToLoad() {
-    if (const std::string path = Cache_GetRelativePathName(); !path.empty()) OrvaneCacheManager::Instance().Remove(path);
+    if (const std::string path = Cache_GetRelativePathName(); !path.empty())
+        OrvaneCacheManager::Instance().Remove(path);
     MarkMissing();
     onFailedToLoad.Raise(*this);
 }

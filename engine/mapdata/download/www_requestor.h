@@ -14,7 +14,7 @@ class Image;
 
 namespace orvane::engine {
 
-/// Which of a request's data fields is filled, and how the cache keeps it.
+/// Which of a request's data fields holds its result, and how the cache keeps it.
 enum class WWWDataType { Text = 0, Image = 1, Bytes = 2 };
 
 /// One thing to fetch: from the cache if it is there, else from the network, with a time-out and retries.

@@ -94,6 +94,11 @@ TEST_F(RequestTest, EachKindIsDownloadedOnceAndThenLoadsAtOnce) {
     EXPECT_FALSE(WWWRequestor::IsDataMissing());
 }
 
+TEST_F(RequestTest, APictureInAnotherFormatIsCachedAsPng) {
+    const Tile tile = Fetch(kPicture, {{.body = EncodeJpeg(Image(8, 8, {10, 20, 30}))}});
+    EXPECT_EQ(ReadFile(CacheFile(tile)), EncodePng(*tile->dataAsImage));
+}
+
 TEST_F(RequestTest, ThreeErrorsAreSurvivedAndAFourthIsFatal) {
     const Reply error{.status = 500};
     EXPECT_TRUE(Fetch(kText, {error, {.body = kJson, .fault = Fault::Cut}, error, {.body = kJson}})->isLoaded);
