@@ -76,7 +76,7 @@ void BakedBatch::Remove(int member) {
 void BakedBatch::AddTo(DrawList& list, const CullView& view) const {
     for (const Group& group : groups_)
         if (group.living > 0 && view.Takes(group.layer, true, group.castsShadows))
-            list.AddBaked(*group.geometry, group.coat);
+            list.AddBaked(*group.geometry, group.coat, !group.castsShadows);
 }
 
 }  // namespace orvane

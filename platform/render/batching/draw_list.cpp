@@ -20,7 +20,7 @@ bool DrawList::Wants(Coat coat) const {
     return view_.subjects == CullView::Subjects::Everything || (coat.depth == 0 && !coat.IsBlended());
 }
 
-void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat) {
+void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat, bool ground) {
     if (!Wants(coat)) return;
     struct Run {
         float distance;
@@ -40,7 +40,7 @@ void DrawList::AddBaked(const gl::Geometry& geometry, Coat coat) {
     });
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (i == 0 || (runs[i - 1].distance < kForegroundMetres) != (runs[i].distance < kForegroundMetres))
-            calls_.push_back({.geometry = &geometry, .coat = coat, .distance = runs[i].distance});
+            calls_.push_back({.geometry = &geometry, .coat = coat, .ground = ground, .distance = runs[i].distance});
         calls_.back().counts.push_back(static_cast<GLsizei>(runs[i].count));
         calls_.back().offsets.push_back(gl::BufferOffset(runs[i].first * sizeof(std::uint32_t)));
     }
@@ -71,7 +71,7 @@ std::vector<DrawList::Call> DrawList::Finish() {
     const auto order = [](const Call& call) {
         const bool blended = call.coat.IsBlended();
         // A blended coat on a surface goes before the blended things that may stand in front of it.
-        return std::tuple(blended, blended && call.coat.depth == 0, call.coat.depth,
+        return std::tuple(blended, blended && call.coat.depth == 0, call.coat.depth, !blended && call.ground,
                           blended ? -call.distance : call.distance);
     };
     std::stable_sort(calls_.begin(), calls_.end(), [&](const Call& a, const Call& b) { return order(a) < order(b); });

@@ -55,6 +55,7 @@ public:
     struct Call {
         const gl::Geometry* geometry;
         Coat coat;
+        bool ground = false;
         bool mirrored = false;
         bool frontsOnly = false;  ///< Even of a double-sided material.
         float distance = kInfinity;
@@ -66,8 +67,8 @@ public:
 
     explicit DrawList(const CullView& view) : view_(view) {}
 
-    /// Geometry in world space.
-    void AddBaked(const gl::Geometry& geometry, Coat coat);
+    /// Geometry in world space. Ground is near, yet hides little and lies under much, so it is drawn late.
+    void AddBaked(const gl::Geometry& geometry, Coat coat, bool ground);
     /// A copy that is in view; `leastSize` is in the mesh's own space.
     void AddInstance(const gl::UploadedSubMesh& subMesh, Coat coat, const gl::Instance& instance, float distance,
                      float leastSize);
