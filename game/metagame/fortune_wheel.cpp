@@ -33,6 +33,16 @@ float SmootherStep(float t) {
     return t * t * t * (t * (6 * t - 15) + 10);
 }
 
+/// `current` is watched for a newer change; it belongs to the routine's owner.
+Routine CountLabel(Ref<UiText> label, int from, const int* current) {
+    const int to = *current;
+    for (float seconds = 0; seconds < kCountSeconds && *current == to; seconds += DeltaTime()) {
+        label->text = std::to_string(std::lround(std::lerp(from, to, seconds / kCountSeconds)));
+        co_await NextFrame();
+    }
+    if (*current == to) label->text = std::to_string(to);
+}
+
 }  // namespace
 
 int FortuneAt(float restingAngle) {
@@ -117,23 +127,27 @@ void FortuneWheelManager::ShowBalances(const Coins_manager& balances) {
 
 void FortuneWheelManager::ShowChange(const Coins_manager& balances) {
     if (balances.coins != CurrentCoinsAmount) StartRoutine(ShowCoinsDelta(balances.coins - CurrentCoinsAmount));
-    const auto count = [this](const Ref<UiText>& label, int& current, int balance) {
+    const auto changed = [this](int& previous, int& current, int balance) {
+        if (balance == current) return false;
         if (balance > current) PlaySound(coinSound);
-        if (const int previous = std::exchange(current, balance); previous != balance)
-            StartRoutine(CountLabel(label, previous, current));
+        previous = std::exchange(current, balance);
+        return true;
     };
-    count(CurrentCoinsText, CurrentCoinsAmount, balances.coins);
-    count(Diamonds, CurrentAmountDiamonds, balances.diamonds);
-    count(Gems, CurrentAmountGems, balances.Gems);
+    if (changed(PreviousCoinsAmount, CurrentCoinsAmount, balances.coins)) StartRoutine(UpdateCoinsAmount());
+    if (changed(PreviousAmountDiamonds, CurrentAmountDiamonds, balances.diamonds)) StartRoutine(UpdateDiamondsAmount());
+    if (changed(PreviousAmountGems, CurrentAmountGems, balances.Gems)) StartRoutine(UpdateGemsAmount());
 }
 
-Routine FortuneWheelManager::CountLabel(Ref<UiText> label, int from, const int& current) const {
-    const int to = current;
-    for (float seconds = 0; seconds < kCountSeconds && current == to; seconds += DeltaTime()) {
-        label->text = std::to_string(std::lround(std::lerp(from, to, seconds / kCountSeconds)));
-        co_await NextFrame();
-    }
-    if (current == to) label->text = std::to_string(to);
+Routine FortuneWheelManager::UpdateCoinsAmount() const {
+    return CountLabel(CurrentCoinsText, PreviousCoinsAmount, &CurrentCoinsAmount);
+}
+
+Routine FortuneWheelManager::UpdateDiamondsAmount() const {
+    return CountLabel(Diamonds, PreviousAmountDiamonds, &CurrentAmountDiamonds);
+}
+
+Routine FortuneWheelManager::UpdateGemsAmount() const {
+    return CountLabel(Gems, PreviousAmountGems, &CurrentAmountGems);
 }
 
 Routine FortuneWheelManager::ShowCoinsDelta(int delta) {

@@ -28,6 +28,10 @@ public:
     void ShowBalances(const Coins_manager& balances);
     /// Lets the labels count to the new balances, and for a while shows by how much the coins have changed.
     void ShowChange(const Coins_manager& balances);
+    /// Each counts its label from the previous amount to the current one, and gives way to a newer count.
+    Routine UpdateCoinsAmount() const;
+    Routine UpdateDiamondsAmount() const;
+    Routine UpdateGemsAmount() const;
 
     void ListFields(Fields& fields) override;
     void ListOperations(Operations& operations) override;
@@ -50,13 +54,15 @@ public:
     int CurrentCoinsAmount = 0;
     int CurrentAmountDiamonds = 0;
     int CurrentAmountGems = 0;
+    /// The same, before the last change.
+    int PreviousCoinsAmount = 0;
+    int PreviousAmountDiamonds = 0;
+    int PreviousAmountGems = 0;
     /// Turns paid out in this scene.
     int SpinCount = 0;
 
 private:
     Routine Turn(float finalAngle);
-    /// A count gives way to a newer one.
-    Routine CountLabel(Ref<UiText> label, int from, const int& current) const;
     Routine ShowCoinsDelta(int delta);
     void PlaySound(const std::shared_ptr<AudioClip>& clip) const;
 
