@@ -11,6 +11,7 @@
 #include "engine/core/settings/theme_interface.h"
 #include "platform/data/resources.h"
 #include "platform/render/display.h"
+#include "platform/world/exit.h"
 #include "platform/world/log.h"
 #include "platform/world/project_settings.h"
 #include "platform/world/scenes.h"
@@ -77,7 +78,7 @@ void DoWithoutDisplay(CommandLine& line) {
 
 }  // namespace
 
-ExitStatus RunProgram(int argc, const char* const* argv) {
+ExitStatus RunProgram(int argc, const char* const* argv, Teardown teardown) {
     try {
         std::optional<CommandLine> line = ParseCommandLine(argc, argv);
         if (!line) return ExitStatus::Done;
@@ -85,7 +86,9 @@ ExitStatus RunProgram(int argc, const char* const* argv) {
 
         Application application(line->application);
         Run(*line);
-        return application.HasFailed() ? ExitStatus::Failed : ExitStatus::Done;
+        const ExitStatus status = application.HasFailed() ? ExitStatus::Failed : ExitStatus::Done;
+        if (teardown == Teardown::LeftToSystem) ExitProcess(static_cast<int>(status));
+        return status;
     } catch (const SettingsError& error) {
         Log(LogLevel::Error, error.what());
         return ExitStatus::BadSettings;

@@ -12,12 +12,18 @@ namespace {
 
 constexpr int kFewestTrianglesForTree = 24;
 /// Building a tree costs about as much as this many looks at every triangle.
-constexpr int kSearchesBeforeTree = 32;
+constexpr int kSearchesBeforeTree = 256;
 /// Metres that a vertex may stray from where the tree has it.
 constexpr float kMostSlack = 4;
 /// A sweep that covers less ground than this, in metres, is searched faster as one box.
 constexpr float kShortSweep = 3;
 constexpr float kRoundingMargin = 1e-3f;
+
+/// A bit for each side of the box that the point lies beyond.
+std::uint8_t SidesBeyond(const Bounds& box, const Vec3& point) {
+    return int{point.x < box.min.x} | int{point.x > box.max.x} << 1 | int{point.y < box.min.y} << 2 |
+           int{point.y > box.max.y} << 3 | int{point.z < box.min.z} << 4 | int{point.z > box.max.z} << 5;
+}
 
 struct LeafCollector final : btNodeOverlapCallback {
     explicit LeafCollector(std::vector<int>& found) : found(found) {}
@@ -97,6 +103,16 @@ void TriangleSet::DropTree() {
     searchesWithoutTree_ = 0;
 }
 
+void TriangleSet::ScanFor(const Bounds& box) {
+    // A triangle misses the box when all its corners lie beyond one side of it.
+    sides_.resize(world_.size());
+    std::ranges::transform(world_, sides_.begin(), [box](const Vec3& vertex) { return SidesBeyond(box, vertex); });
+    for (int i = 0, count = Count(); i < count; ++i) {
+        const int* corners = &indices_[3 * i];
+        if ((sides_[corners[0]] & sides_[corners[1]] & sides_[corners[2]]) == 0) found_.push_back(i);
+    }
+}
+
 const std::vector<int>& TriangleSet::Along(Vec3 from, Vec3 to, Vec3 extents) {
     Prepare();
     if (!tree_ && Count() >= kFewestTrianglesForTree && ++searchesWithoutTree_ > kSearchesBeforeTree) BuildTree();
@@ -105,8 +121,7 @@ const std::vector<int>& TriangleSet::Along(Vec3 from, Vec3 to, Vec3 extents) {
     const Vec3 reach = extents + slack_ + kRoundingMargin;
     const Bounds box = Grown({glm::min(from, to), glm::max(from, to)}, reach);
     if (!tree_) {
-        for (int i = 0; i < Count(); ++i)
-            if (BoundsOf((*this)[i]).Intersects(box)) found_.push_back(i);
+        ScanFor(box);
         return found_;
     }
     LeafCollector collector(found_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
     void DropBrokenTriangles();
     void BuildTree();
     void DropTree();
+    /// The search without a tree.
+    void ScanFor(const Bounds& box);
 
     std::vector<Vec3> local_;
     std::vector<int> indices_;
@@ -74,6 +77,7 @@ private:
     std::vector<Vec3> treeVertices_;
     Vec3 slack_{0};
     std::vector<int> found_;
+    std::vector<std::uint8_t> sides_;  ///< Of each vertex, in the last scan.
 };
 
 }  // namespace orvane::physics

@@ -109,7 +109,7 @@ TEST_F(Queries, MeshColliderKeepsItsShapeUntilTheMeshIsSetAgain) {
     float height = 0;
     for (const Vec3& moved : {Vec3(50, -1, 50), Vec3(51, 2, 50), Vec3(50, -30, 50)}) {
         mesh->SetVertex(kMiddle, moved);
-        for (int often = 0; often < 50; ++often) ASSERT_EQ(Probe(50, 50)->point.y, height);
+        for (int often = 0; often < 300; ++often) ASSERT_EQ(Probe(50, 50)->point.y, height);
         collider.SetMesh(nullptr);
         EXPECT_FALSE(Probe(50, 50));
         collider.SetMesh(mesh);
