@@ -12,6 +12,8 @@ namespace {
 constexpr float kOutlineGridMetres = 32;
 /// Outlines that reach less far into each other only touch.
 constexpr float kLeastOverlapMetres = 0.05f;
+/// More than a real road has. The clipper's work grows with their square, which a tangle of lines must not exploit.
+constexpr std::size_t kMostOverlaps = 24;
 
 ClipPath ToClipRing(std::span<const Vec2> outline) {
     ClipPath ring;
@@ -111,6 +113,7 @@ ClipPaths RoadClipLayer::CoplanarOverlaps(std::span<const Vec2> outline, int lev
         const Outline& laid = outlines_[index];
         if (laid.level == level && laid.box.Overlaps(area) && ReachIntoEachOther(laid.points, outline))
             laid.AppendRingsTo(rings);
+        if (rings.size() >= kMostOverlaps) break;
     }
     return rings;
 }
