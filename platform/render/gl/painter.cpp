@@ -9,7 +9,7 @@ namespace {
 enum FlatAttribute : GLuint { kFlatPosition, kFlatUv, kFlatColor, kFlatInBox, kFlatEdge };
 
 constexpr long long kTrianglesPerFlush = 20'000;
-constexpr std::size_t kPortionsUnderWay = 3;
+constexpr std::size_t kPortionsUnderWay = 6;
 
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
