@@ -154,6 +154,7 @@ void HouseAds::ShowInterstitial(int placement) {
 
 /// Beside its own button, a press anywhere else closes it, and so does leaving the scene.
 Routine HouseAds::RunInterstitial(Ref<SceneObject> card) const {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the name changes while this waits.
     const std::string scene = ActiveSceneName();
     do co_await NextFrame();
     while (card && card->ActiveSelf() && !IsPressedBeside(*card) && ActiveSceneName() == scene);
