@@ -23,12 +23,15 @@ struct HundredTiles {
 
     test::TempFolder folder;
     Application application{{.dataFolder = folder.Path()}};
-    std::shared_ptr<OrvaneGeoFence> fence = OrvaneGeoFence::NewWithPositionAndMeters(37.766372, -122.44812, 2400, 2400, 17);
+    std::shared_ptr<OrvaneGeoFence> fence =
+        OrvaneGeoFence::NewWithPositionAndMeters(37.766372, -122.44812, 2400, 2400, 17);
 };
 
 void LoadHundredCachedTiles(benchmark::State& state) {
     const HundredTiles place;
-    const auto makeTiles = [&] { return place.fence->tileRange->GetMapServerTiles<MapServerTile>("MAPBOX_STREETS_V7_ALL"); };
+    const auto makeTiles = [&] {
+        return place.fence->tileRange->GetMapServerTiles<MapServerTile>("MAPBOX_STREETS_V7_ALL");
+    };
     for (const auto& tile : makeTiles())
         OrvaneCacheManager::Instance().SaveAsBytes(std::string(10000, 'x'), tile->Cache_GetRelativePathName());
     for ([[maybe_unused]] const auto iteration : state)

@@ -52,7 +52,8 @@ void OrvaneInterface::PullLocationVariablesFromOrvaneInstance() {
 void OrvaneInterface::PushLocationVariablesToOrvaneInstance() {
     const std::optional<Position2D> centre = Position2D::NewFromLatLng(LatLng);
     if (!centre)
-        throw SettingsError(fmt::format(R"(The place "{}" is not a latitude and a longitude, like "51.5, -0.12".)", LatLng));
+        throw SettingsError(
+            fmt::format(R"(The place "{}" is not a latitude and a longitude, like "51.5, -0.12".)", LatLng));
 
     Orvane& engine = Orvane::Instance();
     engine.orvaneSceneInterface = this;

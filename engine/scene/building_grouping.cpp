@@ -39,7 +39,8 @@ OrvaneRenderedBuilding* FindWholeBuildingAround(const OrvaneRenderedBuilding& pa
 }  // namespace
 
 void GeoRenderer::DoPostRenderCleanup(const MapServerVectorTile& mvt) {
-    Orvane::Instance().DoSafeRoutineThen(DoPostRenderCleanup_Async(OrvaneRenderedTile::TryGetOrvaneTile(mvt.GetTileID())));
+    Orvane::Instance().DoSafeRoutineThen(
+        DoPostRenderCleanup_Async(OrvaneRenderedTile::TryGetOrvaneTile(mvt.GetTileID())));
 }
 
 Routine GeoRenderer::DoPostRenderCleanup_Async(Ref<OrvaneRenderedTile> tile) {

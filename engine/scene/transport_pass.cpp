@@ -1,6 +1,6 @@
 /// The transport pass: road graphs are finalised, and the mesher's meshes become road objects.
-#include "engine/core/data_source/data_source.h"
 #include "engine/core/asset_pool.h"
+#include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
 #include "engine/core/theme/theme.h"
 #include "engine/foundation/stats/benchmarker.h"

@@ -9,8 +9,8 @@
 namespace orvane::game {
 
 void RegisterPropComponents() {
-    RegisterComponents<BillboardPro, FireBreatherController, TurretController, GunController, TriggerWings, Movewings, HealthManager,
-                       PoliceCarAI, TempExlosionDemo, csAnimationPlay, MyButton, PopUp, CrosshairMovment,
+    RegisterComponents<BillboardPro, FireBreatherController, TurretController, GunController, TriggerWings, Movewings,
+                       HealthManager, PoliceCarAI, TempExlosionDemo, csAnimationPlay, MyButton, PopUp, CrosshairMovment,
                        CameraRotate>();
 }
 

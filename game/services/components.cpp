@@ -12,7 +12,8 @@ namespace orvane::game {
 void RegisterServiceComponents() {
     RegisterComponents<DrovnikAds, PanelAds, LoadingAd, BackToMainMenuAd, SelectionSceneAds, ShowSmartBanner>();
     RegisterComponents<PrivacyPolicyAd, DrovnikIconAd, MoreAppsAdIcon, DrovnikNativeAd>();
-    RegisterComponents<AdsConsentFirstController, Privacy_PolicyUIText, PrivacyTextGetter, GameId, PushMessagingInitial>();
+    RegisterComponents<AdsConsentFirstController, Privacy_PolicyUIText, PrivacyTextGetter, GameId,
+                       PushMessagingInitial>();
 }
 
 }  // namespace orvane::game

@@ -39,7 +39,8 @@ void PushMessagingInitial::Start() {
         // The token names this device, so it is neither stored nor logged.
         client.TokenReceived.Subscribe(*this, [](std::string_view /*token*/) {});
         client.MessageReceived.Subscribe(*this, OnMessageReceived);
-        client.MessageFailed.Subscribe(*this, [](std::string_view why) { LogError("OnMessageReceived Failed: {}", why); });
+        client.MessageFailed.Subscribe(*this,
+                                       [](std::string_view why) { LogError("OnMessageReceived Failed: {}", why); });
         if (ready) client.Listen();
     });
 }

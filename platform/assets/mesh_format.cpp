@@ -111,12 +111,13 @@ struct MeshPart {
     }
 
     void Validate(const DataNode& node) const {
-        const std::array given{bool(box),  bool(sphere), bool(cylinder),     bool(cone),       bool(capsule),
-                               bool(quad), bool(rod),    extrude.size() > 2, lathe.size() > 1, polygon.size() > 2,
-                               bool(mesh), !parts.empty()};
+        const std::array given{bool(box),        bool(sphere),       bool(cylinder), bool(cone),
+                               bool(capsule),    bool(quad),         bool(rod),      extrude.size() > 2,
+                               lathe.size() > 1, polygon.size() > 2, bool(mesh),     !parts.empty()};
         if (std::count(given.begin(), given.end(), true) != 1)
-            node.Fail("needs exactly one of box, sphere, cylinder, cone, capsule, quad, rod, extrude (3 points or more), "
-                      "lathe (2 or more), polygon (3 or more), mesh and parts");
+            node.Fail(
+                "needs exactly one of box, sphere, cylinder, cone, capsule, quad, rod, extrude (3 points or more), "
+                "lathe (2 or more), polygon (3 or more), mesh and parts");
         if (segments < 3 || segments > kMaxSegments) node.Fail("\"segments\" must be from 3 to 256");
         if (material < 0 || material > kMaxMaterialSlot) node.Fail("\"material\" must be from 0 to 15");
     }

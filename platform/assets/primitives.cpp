@@ -20,7 +20,8 @@ Mesh ShapeOf(PrimitiveType type) {
         case PrimitiveType::Cylinder: return MakeCylinder(0.5f, 2, kPrimitiveSegments, 0.5f);
         case PrimitiveType::Capsule: return MakeCapsule(0.5f, 2, kPrimitiveSegments);
         case PrimitiveType::Plane:
-            return {{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+            return {
+                {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
         case PrimitiveType::Quad: return MakeQuad(Vec2(1));
     }
     return {};

@@ -18,7 +18,8 @@ public:
         if (glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), outward) < 0)
             std::reverse(corners.begin(), corners.end());
         const int first = static_cast<int>(vertices_.size());
-        for (int i = 2; i < std::ssize(corners); ++i) triangles_.insert(triangles_.end(), {first, first + i - 1, first + i});
+        for (int i = 2; i < std::ssize(corners); ++i)
+            triangles_.insert(triangles_.end(), {first, first + i - 1, first + i});
         vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     }
 

@@ -77,7 +77,8 @@ void Speaker::Stop(int channel) {
 }
 
 void Speaker::Adjust(int channel, float volume, float pan, bool paused) {
-    Mix_SetPanning(channel, static_cast<Uint8>(kFullSide * Clamp01(1 - pan)), static_cast<Uint8>(kFullSide * Clamp01(1 + pan)));
+    Mix_SetPanning(channel, static_cast<Uint8>(kFullSide * Clamp01(1 - pan)),
+                   static_cast<Uint8>(kFullSide * Clamp01(1 + pan)));
     Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
     if (paused)
         Mix_Pause(channel);

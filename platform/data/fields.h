@@ -135,12 +135,14 @@ T FromName(const DataNode& node, std::string_view name) {
 
 template <class T>
 void ReadHandle(const DataNode& node, Ref<T>& handle) {
-    if (node.IsNull())
+    if (node.IsNull()) {
         handle = nullptr;
-    else if constexpr (std::is_same_v<T, SceneObject>)
+    } else if constexpr (std::is_same_v<T, SceneObject>) {
         handle = ResolveObject(node);
-    else if (!(handle = ResolveObject(node).GetComponent<T>()))
-        FailComponent(node, TypeName<T>());
+    } else {
+        handle = ResolveObject(node).GetComponent<T>();
+        if (!handle) FailComponent(node, TypeName<T>());
+    }
 }
 
 template <class T>

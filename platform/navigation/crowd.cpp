@@ -37,7 +37,8 @@ dtCrowdAgentParams ParametersOf(const NavAgent& agent, float maxSpeed) {
             .collisionQueryRange = agent.radius + kNeighbourRange,
             .pathOptimizationRange = kShortcutRange,
             .separationWeight = 1,
-            .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION};
+            .updateFlags =
+                DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION};
 }
 
 Vec3 ToVec3(const float* xyz) {
@@ -112,7 +113,8 @@ void Crowd::Steer(Member& member) {
     // The path ends short of a destination that cannot be reached.
     float wayLeft = distance - std::max(agent.stoppingDistance, kArrival);
     if (walker.targetState == DT_CROWDAGENT_TARGET_VALID)
-        wayLeft = std::min(wayLeft, glm::distance(XZ(ToVec3(walker.corridor.getTarget())), XZ(member.leftAt)) - kArrival);
+        wayLeft =
+            std::min(wayLeft, glm::distance(XZ(ToVec3(walker.corridor.getTarget())), XZ(member.leftAt)) - kArrival);
     member.resting = wayLeft <= (member.resting ? kRestingSlack : 0);
 
     const float brakingSpeed = std::sqrt(agent.acceleration * std::max(wayLeft, 0.0f)) + kCrawl;

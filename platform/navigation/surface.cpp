@@ -32,17 +32,22 @@ void Require(dtStatus status) {
 
 }  // namespace
 
-Surface::Surface(const NavMeshSettings& settings) : walkableLayers_(settings.walkableLayers & ~settings.obstacleLayers) {
+Surface::Surface(const NavMeshSettings& settings)
+    : walkableLayers_(settings.walkableLayers & ~settings.obstacleLayers) {
     const Bounds area = AreaOf(settings);
     const TileGrid grid(settings, area);
     if (grid.columns > kMostTiles / grid.rows) throw std::runtime_error("the area is too large for a navigation mesh");
 
     const std::vector<TileSource> sources = GatherTileSources(settings, area, grid);
     std::vector<BakedTile> tiles(sources.size());
-    ParallelFor(tiles.size(), [&](std::size_t i) { tiles[i] = BakeTile(settings, grid, static_cast<int>(i), sources[i]); });
+    ParallelFor(tiles.size(),
+                [&](std::size_t i) { tiles[i] = BakeTile(settings, grid, static_cast<int>(i), sources[i]); });
 
     const int tileBits = static_cast<int>(std::bit_width(tiles.size()));
-    const dtNavMeshParams params{{grid.origin.x, 0, grid.origin.y}, grid.tileSize, grid.tileSize, 1 << tileBits,
+    const dtNavMeshParams params{{grid.origin.x, 0, grid.origin.y},
+                                 grid.tileSize,
+                                 grid.tileSize,
+                                 1 << tileBits,
                                  1 << (kPolygonNameBits - tileBits)};
     Require(mesh_.init(&params));
     for (BakedTile& tile : tiles) {

@@ -136,7 +136,8 @@ std::vector<TileSource> GatherTileSources(const NavMeshSettings& settings, const
     const float border = static_cast<float>(grid.borderCells) * settings.cellSize;
     const float leastUp = std::cos(settings.maxSlopeDegrees * kDegToRad);
     const auto tileAt = [&](Vec2 point) {
-        return glm::ivec2(glm::clamp((point - grid.origin) / grid.tileSize, Vec2(0), Vec2(grid.columns - 1, grid.rows - 1)));
+        return glm::ivec2(
+            glm::clamp((point - grid.origin) / grid.tileSize, Vec2(0), Vec2(grid.columns - 1, grid.rows - 1)));
     };
 
     for (const Collider* collider : CollidersNear(area, settings.walkableLayers | settings.obstacleLayers)) {

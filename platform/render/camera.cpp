@@ -31,14 +31,16 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = ActiveList<Camera>::All();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 Rect Camera::PixelRect() const {
     if (targetTexture) return Rect::Between(Vec2(0), Vec2(targetTexture->Width(), targetTexture->Height()));
     const Vec2 screen = ScreenSize();
-    return Rect::Between(Vec2(viewport.x, 1 - viewport.YMax()) * screen, Vec2(viewport.XMax(), 1 - viewport.y) * screen);
+    return Rect::Between(Vec2(viewport.x, 1 - viewport.YMax()) * screen,
+                         Vec2(viewport.XMax(), 1 - viewport.y) * screen);
 }
 
 float Camera::Aspect() const {

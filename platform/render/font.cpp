@@ -118,7 +118,8 @@ private:
     const Metrics& MetricsOf(char32_t character) {
         const auto [entry, isNew] = metrics_.try_emplace(character);
         Metrics& metrics = entry->second;
-        if (isNew) TTF_GlyphMetrics32(font_.get(), character, &metrics.left, nullptr, nullptr, nullptr, &metrics.advance);
+        if (isNew)
+            TTF_GlyphMetrics32(font_.get(), character, &metrics.left, nullptr, nullptr, nullptr, &metrics.advance);
         return metrics;
     }
 
@@ -206,7 +207,8 @@ Rect Font::Pack(const Image& picture) {
     const Vec2 corner(cursor_);
     cursor_.x += picture.Width();
     shelfHeight_ = std::max(shelfHeight_, picture.Height());
-    return Rect::Between(corner / float{kPageSide}, (corner + Vec2(picture.Width(), picture.Height())) / float{kPageSide});
+    return Rect::Between(corner / float{kPageSide},
+                         (corner + Vec2(picture.Width(), picture.Height())) / float{kPageSide});
 }
 
 }  // namespace orvane

@@ -11,7 +11,8 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& worldToClip) {
         const Mat4 rows = glm::transpose(worldToClip);
-        planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[2], rows[3] - rows[2]};
+        planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[2],           rows[3] - rows[2]};
     }
 
     /// May be true for a box just outside a corner.
@@ -19,7 +20,8 @@ public:
         const Vec3 center = (box.min + box.max) * 0.5f;
         const Vec3 extents = box.max - center;
         for (const Vec4& plane : planes_)
-            if (!(glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0)) return false;
+            if (!(glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0))
+                return false;
         return true;
     }
 

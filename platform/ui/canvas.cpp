@@ -51,7 +51,8 @@ void Canvas::OnDisable() {
 
 Placement RectTransform::PlaceIn(const Placement& parent) const {
     const Vec2 ownSize = parent.size * stretch + size;
-    const Vec2 offset = parent.size * (anchor - 0.5f) + ForWindowShape(position, uprightPosition) + ownSize * (0.5f - pivot.value_or(anchor));
+    const Vec2 offset = parent.size * (anchor - 0.5f) + ForWindowShape(position, uprightPosition) +
+                        ownSize * (0.5f - pivot.value_or(anchor));
     return {parent.center + TurnedClockwise(offset, parent.rotation) * parent.scale, ownSize, parent.scale,
             parent.rotation};
 }

@@ -19,9 +19,8 @@ public:
     Tracked() = default;
     /// A copy is another object: handles keep pointing at the original.
     Tracked(const Tracked& /*other*/) noexcept {}
-    Tracked& operator=(const Tracked& /*other*/) noexcept {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+    Tracked& operator=(const Tracked& /*other*/) noexcept { return *this; }
 
     bool IsExpired() const { return life_ && !life_->alive; }
 

@@ -99,7 +99,8 @@ SourceTile ReadSourceTile(const std::filesystem::path& file) {
             feature.paths = DecodePaths(encoded, tile.box.min, kSourceSide / layer.extent());
             for (int tag = 0; tag + 1 < encoded.tags_size(); tag += 2) {
                 const std::string& key = layer.keys().at(static_cast<int>(encoded.tags(tag)));
-                feature.attributes[key] = layer.values().at(static_cast<int>(encoded.tags(tag + 1))).SerializeAsString();
+                feature.attributes[key] =
+                    layer.values().at(static_cast<int>(encoded.tags(tag + 1))).SerializeAsString();
             }
             tile.layers[layer.name()].push_back(std::move(feature));
         }

@@ -20,7 +20,8 @@ std::string ReadSource(const std::filesystem::path& file) {
 void MakeStreamingFiles(std::span<char*> arguments) {
     if (arguments.size() < 2) throw std::runtime_error("usage: orvane_streaming_files FOLDER TEXT [PICTURE...]");
     const std::filesystem::path folder = arguments[0];
-    WriteFile(folder / "UserContent.txt", StringCipher::Encrypt(ReadSource(arguments[1]), AGameUtils::Cipher_Passwords));
+    WriteFile(folder / "UserContent.txt",
+              StringCipher::Encrypt(ReadSource(arguments[1]), AGameUtils::Cipher_Passwords));
 
     for (const std::filesystem::path picture : arguments.subspan(2)) {
         const std::optional<Image> image = DecodeImage(ReadSource(picture));

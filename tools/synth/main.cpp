@@ -108,7 +108,8 @@ float Oscillate(Wave wave, float phase, std::minstd_rand& noise) {
 
 /// What sounds past the end of a loop comes round to its start; otherwise it is cut off.
 void AddNote(const Recipe& recipe, const Voice& voice, float start, float semitones, std::vector<float>& mix) {
-    const float length = std::min(voice.length.value_or(recipe.seconds), recipe.loop ? kInfinity : recipe.seconds - start);
+    const float length =
+        std::min(voice.length.value_or(recipe.seconds), recipe.loop ? kInfinity : recipe.seconds - start);
     const auto first = static_cast<std::size_t>(std::max(start, 0.0f) * kRate);
     std::minstd_rand noise(first + 1);
     float phase = 0;
@@ -156,7 +157,8 @@ std::string EncodeWav(const std::vector<float>& mix) {
     constexpr int kPcm = 1;
     constexpr int kChannels = 1;
     constexpr int kSampleBytes = 2;
-    const std::string format = LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) + LittleEndian(AudioClip::kSampleRate, 4) +
+    const std::string format = LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) +
+                               LittleEndian(AudioClip::kSampleRate, 4) +
                                LittleEndian(AudioClip::kSampleRate * kSampleBytes, 4) + LittleEndian(kSampleBytes, 2) +
                                LittleEndian(8 * kSampleBytes, 2);
     std::string data;

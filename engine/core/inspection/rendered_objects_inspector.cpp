@@ -38,7 +38,8 @@ void OrvaneRenderedObjectsInspector::Start() {
 void OrvaneRenderedObjectsInspector::Update() {
     if (!Orvane::Instance().sceneRunning) return;
     if (!std::exchange(lookedForMarker_, true)) ShowFirstMarker();
-    if (const Pointer& pointer = Input().Primary(); pointer.pressed && !pointer.onWidget) ShowWhatIsAt(pointer.position);
+    if (const Pointer& pointer = Input().Primary(); pointer.pressed && !pointer.onWidget)
+        ShowWhatIsAt(pointer.position);
     if (line_ && lineStart && !line_->positions.empty()) line_->positions.front() = lineStart->Position();
 }
 

@@ -42,9 +42,10 @@ Routine OrvaneProject::GenerateScene() {
         renderer->OptimizeMeshCombines();
     }
 
-    PrintMessage(OrvaneBenchmarker::Instance().GetStats({.renderer = std::string(RendererClassName(engine.rendererType)),
-                                                         .theme = OrvaneThemeObject->ToString(),
-                                                         .geofence = Geofence->ToSimpleString()}));
+    PrintMessage(
+        OrvaneBenchmarker::Instance().GetStats({.renderer = std::string(RendererClassName(engine.rendererType)),
+                                                .theme = OrvaneThemeObject->ToString(),
+                                                .geofence = Geofence->ToSimpleString()}));
     PrintMessage("Done.");
     engine.lastScreenMessage.clear();
 }

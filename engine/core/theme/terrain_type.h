@@ -27,7 +27,8 @@ public:
     Subtype GetDefaultSubtype() const;
 
     /// A subtype of this type's own kind.
-    virtual Subtype NewSubtype(std::shared_ptr<OrvaneStyle> defaultStyle, OrvaneTerrainType* parentTerrainType) const = 0;
+    virtual Subtype NewSubtype(std::shared_ptr<OrvaneStyle> defaultStyle,
+                               OrvaneTerrainType* parentTerrainType) const = 0;
 
     std::string ToString() const { return std::string(EnumName(terrainTypeCode)); }
     void ListFields(Fields& /*fields*/) {}

@@ -28,8 +28,9 @@ bool OrvaneTheme::DoValidation(std::vector<std::string>& errors) const {
     ForEachTerrainType(*this, [&](const OrvaneTerrainType& type, const auto& list) {
         for (const auto& subtype : list)
             if (subtype->Include && !subtype->style)
-                errors.push_back(fmt::format("Your current theme is missing a style for {} terrain under the {} subtype.",
-                                             type.ToString(), subtype->SubtypeName));
+                errors.push_back(
+                    fmt::format("Your current theme is missing a style for {} terrain under the {} subtype.",
+                                type.ToString(), subtype->SubtypeName));
     });
     return errors.size() == before;
 }

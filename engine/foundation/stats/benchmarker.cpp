@@ -43,8 +43,8 @@ std::string OrvaneBenchmarker::GetStats(const ReportHeading& heading) const {
     };
     addSection("non-fictional", Fictionality::NON_FICTIONAL);
     addSection("fictional", Fictionality::FICTIONAL);
-    return report +
-           fmt::format("Grand total generation time: {:.15G} seconds.\n___________________\n", Total(Fictionality::BOTH));
+    return report + fmt::format("Grand total generation time: {:.15G} seconds.\n___________________\n",
+                                Total(Fictionality::BOTH));
 }
 
 void OrvaneBenchmarker::PrintStats(std::string& report, Fictionality fictionality) const {

@@ -23,7 +23,8 @@ bool ScaleAtOnce(SceneObject& object, Vec3 scale) {
 }
 
 /// A step that `rescale` refuses is tried again.
-Routine ScaleOverFixedSteps(Ref<SceneObject> object, Vec3 to, float sharePerSecond, bool (*rescale)(SceneObject&, Vec3)) {
+Routine ScaleOverFixedSteps(Ref<SceneObject> object, Vec3 to, float sharePerSecond,
+                            bool (*rescale)(SceneObject&, Vec3)) {
     if (!object) co_return;
     const Vec3 from = object->LocalScale();
     for (float share = 0; share < 1;) {

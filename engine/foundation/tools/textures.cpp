@@ -77,7 +77,8 @@ void FillTexture2D(Texture& texture, Color color) {
 
 void ConvertToWebSafeColors(Texture& texture) {
     Image image = texture.GetImage();
-    for (Color32& pixel : std::span(image.Data(), image.Pixels().size())) pixel = ToColor32(GetWebSafeColor(ToColor(pixel)));
+    for (Color32& pixel : std::span(image.Data(), image.Pixels().size()))
+        pixel = ToColor32(GetWebSafeColor(ToColor(pixel)));
     texture.SetImage(std::move(image));
 }
 

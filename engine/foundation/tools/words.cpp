@@ -18,14 +18,14 @@ std::string RandomWords(std::span<const std::string_view> words, int count) {
 }  // namespace
 
 const std::array<std::string_view, 24> cussWords{
-    "blockhead", "bonehead",   "buffoon", "chump",    "clodhopper", "dimwit",  "dingbat",  "doofus",
-    "dunce",     "goofball",   "halfwit", "jerk",     "knucklehead", "loser",  "meathead", "nincompoop",
-    "nitwit",    "numbskull",  "plonker", "scoundrel", "slowpoke",  "twerp",   "wally",    "windbag"};
+    "blockhead", "bonehead",  "buffoon", "chump",     "clodhopper",  "dimwit", "dingbat",  "doofus",
+    "dunce",     "goofball",  "halfwit", "jerk",      "knucklehead", "loser",  "meathead", "nincompoop",
+    "nitwit",    "numbskull", "plonker", "scoundrel", "slowpoke",    "twerp",  "wally",    "windbag"};
 
 const std::array<std::string_view, 24> curseWords{
-    "motherfucker", "clusterfuck", "fuckwit", "fuck",    "bullshit", "horseshit", "dipshit", "shithead",
-    "shit",         "arsehole",    "asshole", "jackass", "dumbass",  "bastard",   "bollocks", "bugger",
-    "crap",         "goddamn",     "damn",    "dickhead", "douchebag", "piss",    "tosser",  "wanker"};
+    "motherfucker", "clusterfuck", "fuckwit", "fuck",     "bullshit",  "horseshit", "dipshit",  "shithead",
+    "shit",         "arsehole",    "asshole", "jackass",  "dumbass",   "bastard",   "bollocks", "bugger",
+    "crap",         "goddamn",     "damn",    "dickhead", "douchebag", "piss",      "tosser",   "wanker"};
 
 std::optional<std::string_view> ContainsEither(std::string_view text, std::span<const std::string_view> substrings) {
     const std::string lowered = ToLower(text);

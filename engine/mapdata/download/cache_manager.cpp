@@ -3,8 +3,8 @@
 #include <chrono>
 #include <system_error>
 
-#include "engine/core/orvane.h"
 #include "engine/core/data_source/data_source.h"
+#include "engine/core/orvane.h"
 #include "engine/core/run/messages.h"
 #include "platform/assets/image.h"
 #include "platform/storage/files.h"
@@ -38,8 +38,8 @@ std::shared_ptr<Image> OrvaneCacheManager::LoadAsTexture(std::string_view path) 
     const std::optional<std::string> bytes = LoadAsBytes(path);
     if (!bytes) return nullptr;
     if (HasExpired(path)) {
-        PrintMessage(fmt::format("Refreshing cached tile '{}'  as it is older than {} days.", (cachePath / path).string(),
-                                 daysBeforeCacheCheck));
+        PrintMessage(fmt::format("Refreshing cached tile '{}'  as it is older than {} days.",
+                                 (cachePath / path).string(), daysBeforeCacheCheck));
     } else if (std::optional<Image> image = DecodeImage(*bytes)) {
         return std::make_shared<Image>(std::move(*image));
     }

@@ -41,9 +41,10 @@ Routine TerrainHeightParser::LoadMapTiles(OrvaneProject& project, TerrainHeightS
                       [](const MapServerTile* tile) { return tile->IsWWW_Unauthorized() || tile->IsWWW_NotFound(); });
         if (load.failedLoadTiles.empty() || passes == maxLoadAttempts) break;
 
-        PrintMessage(fmt::format("Reapptempting to download elevation tiles as {} out of {} tiles failed to download...",
-                                 load.failedLoadTiles.size(), tiles.size()),
-                     ConsoleMessageType::Warning);
+        PrintMessage(
+            fmt::format("Reapptempting to download elevation tiles as {} out of {} tiles failed to download...",
+                        load.failedLoadTiles.size(), tiles.size()),
+            ConsoleMessageType::Warning);
         tiles = std::exchange(load.failedLoadTiles, {});
         for (const double until = RealSeconds() + kRetryPauseSeconds; RealSeconds() < until;) co_await NextFrame();
     }
@@ -87,9 +88,9 @@ void TerrainHeightParser::Follow(MapServerTile& tile, Load& load, bool doParseTi
     tile.onFailedToLoad.Subscribe(load, [&tile, &load](WWWRequestor&) {
         --load.tilesRemainingToDownload;
         load.failedLoadTiles.push_back(&tile);
-        PrintMessage(fmt::format("Failed to load elevation tile [{}] with error: [{}].", tile.ToString(),
-                                 tile.lastErrorText),
-                     ConsoleMessageType::Warning);
+        PrintMessage(
+            fmt::format("Failed to load elevation tile [{}] with error: [{}].", tile.ToString(), tile.lastErrorText),
+            ConsoleMessageType::Warning);
     });
 }
 

@@ -101,7 +101,8 @@ void TransSimManager::ClearSceneObjectsGroundTransport() {
     const Orvane& engine = Orvane::Instance();
     // One that an earlier manager left behind.
     if (vehicleParents_.empty()) engine.DestroyObjectImmediate(FindObject(SCENEOBJECT_NAME_TRANSPORT_GROUND_PARENT));
-    for (const Ref<SceneObject>& parent : std::exchange(vehicleParents_, {})) engine.DestroyObjectImmediate(parent.Get());
+    for (const Ref<SceneObject>& parent : std::exchange(vehicleParents_, {}))
+        engine.DestroyObjectImmediate(parent.Get());
     groundTransportInstances_.clear();
 }
 

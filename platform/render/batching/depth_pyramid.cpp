@@ -12,7 +12,8 @@ DepthPyramid::DepthPyramid(const Mat4& worldToClip, glm::ivec2 size, std::vector
         Level coarse{(fine.size + 1) / 2};
         for (int y = 0; y < fine.size.y; y += 2)
             for (int x = 0; x < fine.size.x; x += 2)
-                coarse.depths.push_back(std::min({fine.At(x, y), fine.At(x + 1, y), fine.At(x, y + 1), fine.At(x + 1, y + 1)}));
+                coarse.depths.push_back(
+                    std::min({fine.At(x, y), fine.At(x + 1, y), fine.At(x, y + 1), fine.At(x + 1, y + 1)}));
         levels_.push_back(std::move(coarse));
     }
 }

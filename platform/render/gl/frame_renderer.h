@@ -26,11 +26,11 @@ private:
     void DrawShots(std::span<const Shot> shots, glm::ivec2 size, Quality quality);
     void DrawShot(const Shot& shot, const Sun& sun);
     std::vector<DrawList::Call> CollectVisible(const Camera& camera, glm::ivec2 pixels);
-void DrawSprites(const Camera& camera);
+    void DrawSprites(const Camera& camera);
 
     bool software_;
-Painter painter_;
-DepthReader occluderReader_;
+    Painter painter_;
+    DepthReader occluderReader_;
     DrawScene scene_;
     SkylineMap skyline_;
     ShadowMaps shadows_;

@@ -38,9 +38,9 @@ public:
 private:
     void ApplyMaterial(const Material& material, Output output);
     void DrawRuns(const DrawList::Call& call);
-void DrawCopies(const DrawList::Call& call, std::size_t firstInstance);
-void CountTriangles(long long triangles);
-void DrawFlat(std::span<const OverlayVertex> vertices);
+    void DrawCopies(const DrawList::Call& call, std::size_t firstInstance);
+    void CountTriangles(long long triangles);
+    void DrawFlat(std::span<const OverlayVertex> vertices);
     void DrawScreenTriangle();
 
     const Context& context_;
@@ -51,8 +51,8 @@ void DrawFlat(std::span<const OverlayVertex> vertices);
     VertexArray flatArray_;
     VertexArray emptyArray_;
     FrameStats stats_;
-long long unflushed_ = 0;
-std::deque<std::unique_ptr<std::remove_pointer_t<GLsync>, void (*)(GLsync)>> portions_;
+    long long unflushed_ = 0;
+    std::deque<std::unique_ptr<std::remove_pointer_t<GLsync>, void (*)(GLsync)>> portions_;
 };
 
 }  // namespace orvane::gl

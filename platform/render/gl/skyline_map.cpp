@@ -84,8 +84,11 @@ std::vector<float> SkylineMap::DrawHeights(DrawScene& scene, Painter& painter) c
     const Mat4 fromAbove =
         glm::transpose(Mat4(Vec4(1, 0, 0, -middle.x) * (2 / size.x), Vec4(0, 0, 1, -middle.z) * (2 / size.z),
                             Vec4(0, 1, 0, -covered_.min.y) / size.y, Vec4(0, 0, 0, 1)));
-    const std::vector<DrawList::Call> calls = scene.Collect({.frustum = Frustum(fromAbove), .layers = layers_,
-        .subjects = CullView::Subjects::Still, .leastSize = kLeastTexels * size.x / static_cast<float>(side_)});
+    const std::vector<DrawList::Call> calls =
+        scene.Collect({.frustum = Frustum(fromAbove),
+                       .layers = layers_,
+                       .subjects = CullView::Subjects::Still,
+                       .leastSize = kLeastTexels * size.x / static_cast<float>(side_)});
     std::vector<float> heights = DepthReader().Read(calls, fromAbove, {side_, side_}, painter);
     for (float& height : heights) height *= size.y;
     return heights;

@@ -41,7 +41,8 @@ TEST_F(SettingsTest, AComponentWithoutAssetsTakesTheDefaults) {
     EXPECT_TRUE(engine.TerrainTheme->DoValidation(errors));
     EXPECT_NO_THROW(engine.dataSource->BaseAddress(EnumName(engine.dataSource->mapService)));
     EXPECT_TRUE(engine.meshCombineStaticTemplates && !engine.includeCameraDrone);
-    EXPECT_TRUE(OrvaneStyle_BuildingsInterface::GetSystemDefault() && OrvaneStyle_TransNetworkInterface::GetSystemDefault());
+    EXPECT_TRUE(OrvaneStyle_BuildingsInterface::GetSystemDefault() &&
+                OrvaneStyle_TransNetworkInterface::GetSystemDefault());
 
     const auto firstRecord = engine.dataSource;
     component.ResetLocationToMatterhorn();
@@ -57,12 +58,15 @@ TEST_F(SettingsTest, MistakesNameTheirPlace) {
         {Refusal<OrvaneDataSourceInterface>(R"({"tileDownloadThreads": 0})"), "tileDownloadThreads"},
         {Refusal<OrvaneDataSourceInterface>(R"({"baseAddresses": {"MAPBOX": "http://a"}})"), "MAPBOX"},
         {Refusal<OrvaneStyleInterface>(R"({"TerrainEdge": [{"metersGap": 0}]})"), "style 'mine', metersGap"},
-        {Refusal<OrvaneStyleInterface>(R"({"kind": "TransNetwork", "name": "Lane", "TransportEdging": [{"metersGap": -1}]})"),
+        {Refusal<OrvaneStyleInterface>(
+             R"({"kind": "TransNetwork", "name": "Lane", "TransportEdging": [{"metersGap": -1}]})"),
          "style 'Lane', metersGap"},
         {Refusal<OrvaneStyleInterface>(R"({"kind": "Buildings", "TopLevelCladding": [{"metersGapBetweenFloors": 0}]})"),
          "metersGapBetweenFloors"},
-        {Refusal<OrvaneThemeInterface>(R"({"WaterToRender": [{"SubtypeName": "sea"}, {"SubtypeName": " sea"}]})"), "'sea'"},
-        {Refusal<OrvaneThemeInterface>(R"({"EarthToRender": [{"SubtypeName": "undefined_subtype"}]})"), "undefined_subtype"},
+        {Refusal<OrvaneThemeInterface>(R"({"WaterToRender": [{"SubtypeName": "sea"}, {"SubtypeName": " sea"}]})"),
+         "'sea'"},
+        {Refusal<OrvaneThemeInterface>(R"({"EarthToRender": [{"SubtypeName": "undefined_subtype"}]})"),
+         "undefined_subtype"},
     };
     for (const auto& [refusal, expected] : cases) EXPECT_THAT(refusal, HasSubstr(expected));
     EXPECT_EQ(Logged("An error occured due to the subtype 'sea' being defined twice."), 1);
@@ -113,8 +117,9 @@ TEST_F(SettingsTest, EdgeAssetsAreMendedCopiedAndTurned) {
 
     using enum RotationType;
     const std::tuple<RotationType, Vec3, Vec3> cases[] = {
-        {TowardsCenter, kRight, -kRight},       {AwayFromCenter, -kRight, kRight},     {TowardsTraffic, kForward, -kForward},
-        {AwayFromTraffic, -kForward, kForward}, {AntiClockwise, -kForward, -kForward}, {Clockwise, kForward, kForward}};
+        {TowardsCenter, kRight, -kRight},      {AwayFromCenter, -kRight, kRight},
+        {TowardsTraffic, kForward, -kForward}, {AwayFromTraffic, -kForward, kForward},
+        {AntiClockwise, -kForward, -kForward}, {Clockwise, kForward, kForward}};
     for (const auto& [type, onRight, onLeft] : cases)
         for (const bool left : {false, true})
             EXPECT_TRUE(Near(OrvaneTerrainEdgeAsset::CalcRotationFromDirection(kRight, kForward, type, left) * kForward,

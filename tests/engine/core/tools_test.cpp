@@ -119,7 +119,8 @@ TEST_F(ToolsTest, TheScreenShooterStaysOnTheDesktopWhateverThePlaceIsCalled) {
     Press("K");
 
     const std::filesystem::path file = std::filesystem::directory_iterator(desktop)->path();
-    EXPECT_THAT(file.filename().string(), testing::MatchesRegex(R"(orvaneshot__\.\._\.\._a_b_\(32x16\)_[-_0-9]{19}\.png)"));
+    EXPECT_THAT(file.filename().string(),
+                testing::MatchesRegex(R"(orvaneshot__\.\._\.\._a_b_\(32x16\)_[-_0-9]{19}\.png)"));
     EXPECT_EQ(DecodeImage(ReadFile(file).value()), Image(32, 16, {0, 255, 0, 255}));
 }
 
@@ -175,8 +176,9 @@ TEST_F(LoggerTest, WithoutAnAddressLinesGoOnlyToAFreshFile) {
     Orvane::Instance().PrintMessage("two", ConsoleMessageType::Info, {.includeOnlineLogger = true});
     logger.QuitLogging();
     Drain();
-    EXPECT_THAT(ReadFile(file).value(), testing::MatchesRegex("_{62}\n[-: 0-9]+: Logger Started ...\n0,\"one\"\n"
-                                                              "1,[-: 0-9]+,\"two\"\n2,[-: 0-9]+,\"Closing Log file.\"\n"));
+    EXPECT_THAT(ReadFile(file).value(),
+                testing::MatchesRegex("_{62}\n[-: 0-9]+: Logger Started ...\n0,\"one\"\n"
+                                      "1,[-: 0-9]+,\"two\"\n2,[-: 0-9]+,\"Closing Log file.\"\n"));
 }
 
 TEST_F(LoggerTest, LoggingResumesAfterABatchHasGivenUp) {

@@ -136,9 +136,11 @@ TEST_F(DataToolsTest, SortingByValueTakesThePairsOutAndPrefersTheEarlier) {
 
 TEST_F(DataToolsTest, DictionaryValuesConvertOrGiveNothing) {
     const std::map<std::string, std::variant<std::monostate, double, bool, std::string>> values{
-        {"five", 5.0}, {"half", 2.5}, {"huge", 1e20}, {"text", " 12 "}, {"fraction", "1.5"}, {"yes", true}, {"none", {}}};
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"five", 5}, {"half", 2}, {"huge", {}}, {"text", 12}, {"fraction", {}}, {"yes", 1}, {"none", {}}, {"absent", {}}};
+        {"five", 5.0},       {"half", 2.5}, {"huge", 1e20}, {"text", " 12 "},
+        {"fraction", "1.5"}, {"yes", true}, {"none", {}}};
+    const std::pair<const char*, std::optional<int>> cases[] = {{"five", 5},  {"half", 2},      {"huge", {}},
+                                                                {"text", 12}, {"fraction", {}}, {"yes", 1},
+                                                                {"none", {}}, {"absent", {}}};
     for (const auto& [key, expected] : cases) EXPECT_EQ(TryGetDictionaryValue<int>(values, key), expected) << key;
     EXPECT_EQ(TryGetDictionaryValue<std::string>(values, "five"), "5");
     EXPECT_FALSE(TryGetDictionaryValue<bool>(values, "text"));

@@ -33,7 +33,8 @@ TEST_F(RandomTest, IntegerRangesReachBothEnds) {
         ++negative[rng.Range(-5, -3)];
     }
     const auto about = [](int value, double count) { return testing::Pair(value, testing::DoubleNear(count, 500)); };
-    EXPECT_THAT(spanning, testing::ElementsAre(about(-2, 1e4), about(-1, 1e4), about(0, 2e4), about(1, 1e4), about(2, 1e4)));
+    EXPECT_THAT(spanning,
+                testing::ElementsAre(about(-2, 1e4), about(-1, 1e4), about(0, 2e4), about(1, 1e4), about(2, 1e4)));
     EXPECT_THAT(negative, testing::ElementsAre(about(-5, 2e4), about(-4, 2e4), about(-3, 2e4)));
     EXPECT_EQ(rng.Range(0, -1), 0);
 }

@@ -47,7 +47,9 @@ TEST_F(MeshTest, SolidsAreClosedAndFaceOutwards) {
         {R"({"sphere": [1, 2, 3], "segments": 32})", 8 * kPi, {2, 4, 6}},
         {R"({"rod": 1, "from": [0, 0, 1], "to": [0, 0, 5], "segments": 32})", 4 * kPi, {2, 2, 4}},
         {R"({"extrude": [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], "width": 3})", 9, {3, 2, 2}},
-        {R"({"box": 1, "position": [2, 0, 0], "mirror": true, "repeat": {"count": 3, "position": [0, 2, 0]}})", 6, {5, 5, 1}},
+        {R"({"box": 1, "position": [2, 0, 0], "mirror": true, "repeat": {"count": 3, "position": [0, 2, 0]}})",
+         6,
+         {5, 5, 1}},
         {R"({"parts": [{"mesh": "cube", "material": 1}], "scale": [-2, 1, 3], "rotation": [0, 90, 0]})", 6, {3, 1, 2}},
     };
     for (const auto& [text, volume, size] : cases) {
@@ -70,12 +72,12 @@ TEST_F(MeshTest, PartsKeepTheirSlotsAndColors) {
 }
 
 TEST_F(MeshTest, WrongPartsAreRefusedByName) {
-    for (const auto& [text, complaint] : {std::pair(R"([{"box": 1, "sphere": 1}])", "exactly one"),
-                                          std::pair(R"({"extrude": [[0, 0], [1, 1]]})", "exactly one"),
-                                          std::pair(R"({"sphere": 1, "segments": 0})", "segments"),
-                                          std::pair(R"({"box": 1, "material": -1})", "material"),
-                                          std::pair(R"({"box": 1, "colour": "#000000"})", "colour"),
-                                          std::pair(R"("teapot")", "teapot")})
+    for (const auto& [text, complaint] :
+         {std::pair(R"([{"box": 1, "sphere": 1}])", "exactly one"),
+          std::pair(R"({"extrude": [[0, 0], [1, 1]]})", "exactly one"),
+          std::pair(R"({"sphere": 1, "segments": 0})", "segments"),
+          std::pair(R"({"box": 1, "material": -1})", "material"),
+          std::pair(R"({"box": 1, "colour": "#000000"})", "colour"), std::pair(R"("teapot")", "teapot")})
         EXPECT_THAT([source = text] { MeshFrom(source); }, ThrowsMessage<SettingsError>(HasSubstr(complaint))) << text;
 }
 

@@ -34,7 +34,6 @@ protected:
         agent.radius = 1.2f;
         return agent;
     }
-
 };
 
 TEST_F(Navigation, PathsGoRoundObstaclesAndNeverOntoThem) {

@@ -30,10 +30,9 @@ TEST_F(PictureTest, TheOverlayDrawsShapesWithoutACamera) {
         int x;
         int y;
         Color color;
-    } probes[] = {{2, 2, kBlack},    {10, 20, kRed},    {30, 20, {0.5f, 0, 0.5f}},
-                  {70, 5, kGreen},   {70, 35, kRed},    {135, 20, kGreen},
-                  {10, 60, kBlack},  {10, 80, kWhite},  {30, 60, kWhite},
-                  {70, 60, kBlack},  {70, 80, kWhite},  {102, 70, kWhite},
+    } probes[] = {{2, 2, kBlack},    {10, 20, kRed},    {30, 20, {0.5f, 0, 0.5f}}, {70, 5, kGreen},
+                  {70, 35, kRed},    {135, 20, kGreen}, {10, 60, kBlack},          {10, 80, kWhite},
+                  {30, 60, kWhite},  {70, 60, kBlack},  {70, 80, kWhite},          {102, 70, kWhite},
                   {120, 70, kBlack}, {10, 110, kGreen}, {10, 130, kBlack}};
     for (const auto& [x, y, color] : probes) EXPECT_TRUE(Shows(x, y, color)) << x << ", " << y;
 }

@@ -43,7 +43,9 @@ protected:
         return Near({actual.r, actual.g, actual.b}, {expected.r, expected.g, expected.b}, 0.08f);
     }
     testing::AssertionResult Shows(Vec3 world, Color color) const { return Matches(ColorAt(world), color); }
-    testing::AssertionResult Shows(int x, int y, Color color) const { return Matches(ToColor(picture.At(x, y)), color); }
+    testing::AssertionResult Shows(int x, int y, Color color) const {
+        return Matches(ToColor(picture.At(x, y)), color);
+    }
 
     /// The box round the pixels that are mostly of a colour.
     Bounds InkOf(Color color) const {
