@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include "engine/core/orvane.h"
+#include "engine/mapdata/io/limits.h"
 #include "fuzz/city.h"
 #include "platform/assets/image.h"
 
@@ -86,8 +87,9 @@ void RunElevation(std::string_view input) {
     const auto choices = static_cast<std::uint8_t>(input.front());
     input.remove_prefix(1);
     const std::string file = choices & 1 ? PngOfPixels(input) : WithPngChecksums(std::string(input));
-    // The engine would ask for it twice more, with pauses in real time.
-    if (!DecodeImage(file)) return;
+    // The engine would refuse it, and then ask for it twice more with pauses in real time.
+    const std::optional<Image> image = DecodeImage(file);
+    if (!image || std::max(image->Width(), image->Height()) > engine::kMaxTileImageSide) return;
 
     options.hills = true;
     City city(options);

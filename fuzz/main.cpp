@@ -28,7 +28,7 @@ bool isBlind = false;
 std::vector<Target> AllTargets() {
     return {VectorTileTarget(), GeoJsonTileTarget(), TileGeometryTarget(), GmlTarget(),
             CsvTarget(),        ElevationTarget(),   DataSourceTarget(),   ThemeTarget(),
-            SceneTarget(),      StoreTarget(),       ScriptTarget()};
+            SceneTarget(),      StoreTarget(),       ScriptTarget(),       CipherTarget()};
 }
 
 /// What follows the option's name.
@@ -43,7 +43,7 @@ void WriteSeedsAndDictionary(const std::filesystem::path& folder) {
         WriteFile(folder / "seeds" / std::to_string(number++), seed);
 
     constexpr std::size_t kLongestWord = 64;
-    std::string dictionary;
+    std::string dictionary = "# libFuzzer refuses an empty file.\n";
     for (const std::string& word : mutator->Words()) {
         if (word.empty() || word.size() > kLongestWord) continue;
         const std::vector<std::uint8_t> bytes(word.begin(), word.end());

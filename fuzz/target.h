@@ -38,5 +38,6 @@ Target ThemeTarget();
 Target SceneTarget();
 Target StoreTarget();
 Target ScriptTarget();
+Target CipherTarget();
 
 }  // namespace orvane::fuzz

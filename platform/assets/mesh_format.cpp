@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxSegments = 256;
 constexpr int kMaxCopies = 1000;
+/// Repeats within repeats multiply.
+constexpr std::int64_t kMaxVertices = 250'000;
 constexpr int kMaxMaterialSlot = 15;
 
 /// Three numbers, or one for all three.
@@ -125,6 +127,12 @@ struct MeshPart {
 
 Mesh BuildPart(const MeshPart& part);
 
+struct TooManyVertices : std::exception {};
+
+void LimitVertices(std::int64_t count) {
+    if (count > kMaxVertices) throw TooManyVertices();
+}
+
 void AddSubMeshes(std::vector<MeshPiece>& pieces, const Mesh& mesh, const Mat4& transform, int firstSlot) {
     for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
         pieces.push_back({&mesh, transform, subMesh, firstSlot + subMesh});
@@ -134,7 +142,10 @@ Mesh BuildGroup(const std::vector<MeshPart>& parts) {
     std::vector<Mesh> meshes;
     meshes.reserve(parts.size());
     std::vector<MeshPiece> pieces;
-    for (const MeshPart& part : parts) AddSubMeshes(pieces, meshes.emplace_back(BuildPart(part)), Mat4(1), 0);
+    for (std::int64_t vertices = 0; const MeshPart& part : parts) {
+        AddSubMeshes(pieces, meshes.emplace_back(BuildPart(part)), Mat4(1), 0);
+        LimitVertices(vertices += meshes.back().VertexCount());
+    }
     return CombineMeshes(pieces);
 }
 
@@ -200,6 +211,7 @@ Mesh BuildPart(const MeshPart& part) {
     if (part.color || part.topColor)
         Paint(solid, part.color.value_or(kWhite), part.topColor.value_or(part.color.value_or(kWhite)));
 
+    LimitVertices(std::int64_t{solid.VertexCount()} * part.repeat.count * (part.mirror ? 2 : 1));
     Mat4 pose = Compose(part.position, part.rotation, part.scale.value);
     if (part.rod) pose *= Compose((part.from + part.to) / 2.0f, FromToRotation(kUp, part.to - part.from), Vec3(1));
     const Mat4 step = Compose(part.repeat.position, part.repeat.rotation, part.repeat.scale.value);
@@ -223,8 +235,12 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view path) {
 }
 
 std::shared_ptr<Mesh> Mesh::ReadAsset(const DataNode& node) {
-    return std::make_shared<Mesh>(node.IsList() ? BuildGroup(ReadAs<std::vector<MeshPart>>(node))
-                                                : BuildPart(ReadAs<MeshPart>(node)));
+    try {
+        return std::make_shared<Mesh>(node.IsList() ? BuildGroup(ReadAs<std::vector<MeshPart>>(node))
+                                                    : BuildPart(ReadAs<MeshPart>(node)));
+    } catch (const TooManyVertices&) {
+        node.Fail("the mesh has more than 250,000 vertices");
+    }
 }
 
 }  // namespace orvane

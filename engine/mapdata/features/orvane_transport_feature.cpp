@@ -13,7 +13,8 @@ namespace orvane::engine {
 namespace {
 
 /// Road links of local files are not cut to the area, and can run for miles.
-constexpr float kLineReachMeters = 30000;
+constexpr float kRoadLinkReachMeters = 30000;
+constexpr float kTileLineReachMeters = 3000;
 constexpr float kUnstyledRoadHeightMeters = 0.5f;
 
 /// An absent key leaves the flag as it is.
@@ -64,7 +65,7 @@ bool OrvaneTransportFeature::Instantiate() {
     const OrvaneTerrainSettings_Road& roads = *engine.TerrainTheme->RoadTerrain;
     const std::vector<Vec3> points = ToWorldPoints(geoFeatureCoordinates_Outline, roads.baseAltitude);
     TerrainSubtype = roads.GetTerrainSubType(FeatureKind);
-    return StaysNearArea(points, kLineReachMeters) &&
+    return StaysNearArea(points, srsType == SrsType::BNG ? kRoadLinkReachMeters : kTileLineReachMeters) &&
            !RefuseIfTangled(geoFeatureCoordinates_Outline, {}, ParentTileID) &&
            engine.geoRenderer->PushRoad(std::static_pointer_cast<OrvaneTransportFeature>(shared_from_this()), points);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/orvane.h"
 #include "engine/mapdata/geo/geo_fence.h"
+#include "engine/mapdata/io/limits.h"
 #include "platform/assets/texture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world/log.h"
@@ -18,6 +19,10 @@ struct RasterPreviews {
 };
 
 }  // namespace
+
+bool MapServerRasterTile::DecodeData() {
+    return dataAsImage && std::max(dataAsImage->Width(), dataAsImage->Height()) <= kMaxTileImageSide;
+}
 
 void MapServerRasterTile::Render(const OrvaneGeoFence& mgf, Ref<SceneObject>& parentObject) {
     if (Orvane::Instance().showSceneViewGeofence) {

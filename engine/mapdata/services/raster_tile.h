@@ -14,6 +14,10 @@ public:
 
     /// The world rectangle that the picture covers.
     Rect GetBounds() const { return worldSpaceRect; }
+
+protected:
+    /// Refuses a picture that is far larger than any service's.
+    bool DecodeData() override;
 };
 
 }  // namespace orvane::engine

@@ -17,6 +17,8 @@ using CladdingAssets = std::vector<OrvaneTerrainCladdingAsset>;
 
 constexpr const char* kCladdingContainerName = "PositionedCladding";
 constexpr float kLowestCladBuildingMetres = 1;
+/// The largest real towers have fewer windows. Bad map data or a slip in a theme can ask for millions.
+constexpr int kMostSpotsOnABuilding = 20'000;
 constexpr std::array kCladdingLists{&OrvaneStyle_Buildings::GroundLevelCladding,
                                     &OrvaneStyle_Buildings::MidSectionCladding,
                                     &OrvaneStyle_Buildings::TopLevelCladding};
@@ -54,9 +56,11 @@ public:
         const std::vector<float> slots =
             SlotsAlong(wall.Length(), std::max(asset.metersGapAcross, size.x), asset.metersWidthMargin);
         const float storey = std::max(asset.metersGapBetweenFloors, size.y);
-        int rows = static_cast<int>((band.height - (asset.metersBottomMargin + asset.metersTopMargin)) / storey);
-        if (slots.empty() || rows < 1) return 0;
-        if (asset.limitRows) rows = std::min(rows, asset.maxRowsLimit);
+        const float storeys = (band.height - (asset.metersBottomMargin + asset.metersTopMargin)) / storey;
+        if (slots.empty() || !(storeys >= 1)) return 0;
+        int rows = static_cast<int>(std::min(storeys, kMostSpotsOnABuilding + 1.0f));
+        if (asset.limitRows) rows = std::clamp(asset.maxRowsLimit, 0, rows);
+        if (!Afford(rows * std::ssize(slots))) return 0;
 
         SceneObject& group = Group(original);
         const Vec3 along = wall.Direction();
@@ -78,6 +82,16 @@ public:
     }
 
 private:
+    /// Once it has said no, with a warning, the rest of the building stays bare.
+    bool Afford(std::int64_t spots) {
+        if (spotsLeft_ < 0) return false;
+        spotsLeft_ -= spots;
+        if (spotsLeft_ < 0)
+            LogWarning("The cladding of '{}' is cut short: it has more than {} spots.", building_.Name(),
+                       kMostSpotsOnABuilding);
+        return spotsLeft_ >= 0;
+    }
+
     /// Every group is offered for combining, in case it is made static later.
     SceneObject& Group(const SceneObject& original) const {
         SceneObject& container = Container(original);
@@ -98,6 +112,7 @@ private:
     SimpleRNG& rng_;
     SceneObject& building_;
     float groundHeight_;
+    std::int64_t spotsLeft_ = kMostSpotsOnABuilding;
 };
 
 }  // namespace

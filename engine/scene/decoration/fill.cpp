@@ -12,6 +12,9 @@
 namespace orvane::engine {
 namespace {
 
+/// Of an area's bounds, which are probed all over. Ground never comes to this, as it is cut at the neighbouring tiles.
+constexpr float kLargestFilledSquareMetres = 1e6f;
+
 bool IsTooSmallToFill(const OrvaneFeature& feature, const OrvaneStyle& style) {
     return style.bypassSmallAreas && feature.Area != 0 && feature.Area < style.minAreaToFillSqrMeters;
 }
@@ -110,6 +113,10 @@ Routine GeoRenderer::PositionTerrainFillOnPolygon(Ref<OrvaneRenderedTerrainPolyg
     if (bounds.Size() == Vec3(0)) {
         LogWarning("Warning: A terrain prefab for terrain subtype '{}' is null, so skipping.",
                    terrainSubType.SubtypeName);
+        co_return;
+    }
+    if (bounds.Size().x * bounds.Size().z > kLargestFilledSquareMetres) {
+        LogWarning("'{}' is too large to be filled.", object.Name());
         co_return;
     }
 

@@ -41,8 +41,10 @@ Routine GeoRenderer::DecorateEveryTile(std::string announcement, TilePass tilePa
 }
 
 std::vector<float> SlotsAlong(float edgeLength, float gap, float margin) {
-    const float count = std::trunc((edgeLength - 2 * margin) / gap);
-    if (count < 1) return {};
+    gap = std::max(gap, kLeastGapMetres);
+    // A negative margin lets the row overhang, by the edge's own length at most.
+    const float count = std::trunc((edgeLength - 2 * std::max(margin, -edgeLength)) / gap);
+    if (!(count >= 1)) return {};
     const float start = 0.5f * gap + 0.5f * (edgeLength - count * gap);
     std::vector<float> slots(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = start + static_cast<float>(i) * gap;

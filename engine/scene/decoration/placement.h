@@ -13,6 +13,9 @@
 
 namespace orvane::engine {
 
+/// A theme's smaller gap counts as this, since a gap near 0 would ask for copies without end.
+inline constexpr float kLeastGapMetres = 0.1f;
+
 /// Where copies stand along an edge, in metres from its start. The row is centred, so both ends look alike.
 std::vector<float> SlotsAlong(float edgeLength, float gap, float margin);
 

@@ -21,7 +21,7 @@ public:
         : renderer_(renderer), rng_(rng), tile_(tile), asset_(asset) {}
 
     void Follow(const Arc& arc) {
-        if (sinceLastCopy_ + arc.ArcLength < asset_.metersGap) {
+        if (sinceLastCopy_ + arc.ArcLength < gap_) {
             sinceLastCopy_ += arc.ArcLength;
             return;
         }
@@ -42,7 +42,7 @@ private:
         const OrvaneTransportFeature& road = *arc.RoadInfo();
         const Quat rotation = OrvaneTerrainEdgeAsset::CalcRotationFromDirection(
             arc.CenterToEdgeDirection, arc.ForwardDirection, asset_.rotationType, isLeftSide);
-        float along = asset_.metersGap - sinceLastCopy_;
+        float along = gap_ - sinceLastCopy_;
         sinceLastCopy_ = arc.ArcLength;
         while (along < arc.ArcLength) {
             Vec3 point = start + arc.ForwardDirection * along;
@@ -50,7 +50,7 @@ private:
             const auto hit = IsAllowedOn(road) ? TopmostAt(point) : std::nullopt;
             if (hit && ground_.Contains(hit->Object().Layer())) Place(road, hit->point, rotation);
             sinceLastCopy_ = arc.ArcLength - along;
-            along += asset_.metersGap;
+            along += gap_;
         }
     }
 
@@ -81,7 +81,8 @@ private:
     OrvaneRenderedTile& tile_;
     const OrvaneTerrainEdgeAsset_TransNetwork& asset_;
     LayerMask ground_ = Orvane::Instance().ConstructOrvaneLayerMask(asset_.onTerrain);
-    float sinceLastCopy_ = asset_.metersGap;  ///< Metres.
+    float gap_ = std::max(asset_.metersGap, kLeastGapMetres);
+    float sinceLastCopy_ = gap_;  ///< Metres.
     int placed_ = 0;
 };
 

@@ -137,7 +137,9 @@ TEST_F(ElevationTest, ATileGetsThreePassesEvenWhileTimeIsFrozen) {
 
 TEST_F(ElevationTest, ATileThatNeverLoadsIsFlatAndCostsOnlyItself) {
     serve = [](const LoopbackServer::Request& request) {
-        return request.path.ends_with("8191/8192.png") ? Reply{.body = "<html>"} : Slope(request.path);
+        if (!request.path.ends_with("8191/8192.png")) return Slope(request.path);
+        // No picture, and then one that is too large for a tile.
+        return Reply{.body = request.earlier == 0 ? "<html>" : EncodePng(Image(Image::kMaxSide, 1))};
     };
     Load();
     EXPECT_EQ(Logged("Failed to load elevation tile"), 3);

@@ -220,6 +220,27 @@ TEST_F(DecorationTest, ADestroyedAreaStopsTheFill) {
     EXPECT_TRUE(Copies("Tree").empty());
 }
 
+TEST_F(DecorationTest, AbsurdGapsAndMarginsGiveRowsOfBoundedLength) {
+    EXPECT_EQ(SlotsAlong(10, 3, -2e9f).size(), 10u);
+    EXPECT_NEAR(SlotsAlong(10, 1e-30f, 0).size(), 100, 1);
+
+    tile.Line("roads", {Spot(0, 0), Spot(5, 0)}, {{"class", "street"}});
+    AddAsset(street->TransportEdging, "Lamp").metersGap = 1e-30f;
+    ASSERT_EQ(Generate(), RunState::Whole);
+    EXPECT_NEAR(Copies("Lamp").size(), 100, 4);
+}
+
+TEST_F(DecorationTest, AbsurdBuildingsAreLeftBare) {
+    tile.Polygon("buildings", {Plot(0, 0, 2500, 2500)}, {{"height", 4000}});
+    AddCladding(house->MidSectionCladding, "Window");
+    AddCladding(house->GroundLevelCladding, "Door").metersTopMargin = -3e38f;
+    AddAsset(house->TerrainFill, "Tank");
+    ASSERT_EQ(Generate(), RunState::Whole);
+    EXPECT_TRUE(Copies("Window").empty() && Copies("Door").empty() && Copies("Tank").empty());
+    EXPECT_EQ(Logged("is cut short"), 1);
+    EXPECT_EQ(Logged("too large to be filled"), 1);
+}
+
 TEST_F(DecorationTest, CladdingFillsThreeBandsOutsideTheWallsFromTheBuildingsOwnGround) {
     tile.Polygon("buildings", {Plot(0, 0, 10.5f, 2)}, {{"height", 12}});
     AddCladding(house->GroundLevelCladding, "Door");

@@ -77,6 +77,7 @@ TEST_F(MeshTest, WrongPartsAreRefusedByName) {
           std::pair(R"({"extrude": [[0, 0], [1, 1]]})", "exactly one"),
           std::pair(R"({"sphere": 1, "segments": 0})", "segments"),
           std::pair(R"({"box": 1, "material": -1})", "material"),
+          std::pair(R"({"parts": [{"box": 1, "repeat": {"count": 1000}}], "repeat": {"count": 1000}})", "vertices"),
           std::pair(R"({"box": 1, "colour": "#000000"})", "colour"), std::pair(R"("teapot")", "teapot")})
         EXPECT_THAT([source = text] { MeshFrom(source); }, ThrowsMessage<SettingsError>(HasSubstr(complaint))) << text;
 }

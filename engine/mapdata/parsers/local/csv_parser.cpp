@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kLatitudeColumn = 1;
 constexpr std::size_t kLongitudeColumn = 2;
 constexpr std::size_t kValueColumn = 4;
+/// Every marker keeps its own copy of the headers.
+constexpr std::size_t kMaxHeaderBytes = 256;
 
 /// For a file that names no template of its own.
 constexpr std::string_view kDefaultMarker = "overlays/DataMarker";
@@ -55,6 +57,7 @@ void GeoDataParser_CSV::PushRows(const OrvaneCustomFile& dataFile) {
     const std::vector<Row> sheet = SystemFileIO::LoadCSV(dataFile.DataOverlayPathName);
     if (sheet.empty()) return;
     headers_ = hasHeaderRow ? sheet[0] : Row();
+    for (std::string& header : headers_) header.resize(std::min(header.size(), kMaxHeaderBytes));
 
     const Orvane& engine = Orvane::Instance();
     const OrvaneGeoFence& fence = *engine.Project().Geofence;

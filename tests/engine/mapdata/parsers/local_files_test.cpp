@@ -150,6 +150,12 @@ TEST_F(DataOverlayTest, EachGoodRowInTheAreaGetsAMarkerScaledByItsValue) {
     EXPECT_EQ(Logged("The generation area does not contain 1 of 2 data points defined in the file 'counts'."), 1);
 }
 
+TEST_F(DataOverlayTest, AnEndlessHeaderIsNotCopiedIntoEveryMarker) {
+    AddFile("wide.csv", std::string(100'000, 'x') + "\na,51.455,-2.597,x,3");
+    Generate(1);
+    EXPECT_LT(FindComponents<OrvaneRenderedObject>().at(0)->rawData.size(), 1000);
+}
+
 TEST_F(DataOverlayTest, FilesAreTakenInTurnAndShareOneLabel) {
     AddFile("first.csv", "header\na,51.455,-2.597,x,0");
     AddFile("empty.csv", "");

@@ -228,6 +228,13 @@ TEST_F(GeoJsonParserTest, RoadFlagsAreWordsAndTheStyleMayIgnoreThem) {
     EXPECT_FALSE(bridge.IsBridge);
 }
 
+TEST_F(GeoJsonParserTest, ARoadThatStraysForMilesIsDropped) {
+    Serve(0, TileBuilder().Line("roads", {{0, 0}, {5000, 0}}).Line("roads", {{0, 0}, {100 * kTileExtent, 0}}));
+    Load(1);
+    EXPECT_EQ(pushed->roads.size(), 1);
+    EXPECT_EQ(Logged("Feature Error: "), 1);
+}
+
 TEST_F(GeoJsonParserTest, ABadFeatureCostsOnlyItself) {
     replies[0] = {.body = R"({"pois": 3, "earth": [], "roads": {"type": "FeatureCollection", "features": 7},
       "water": {"features": [null, 4, {}, {"type": "Feature", "geometry": "here", "properties": []},
