@@ -26,6 +26,10 @@ add_compile_options(-ffp-contract=off -fno-math-errno)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these inside the standard library's own string and vector code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    if(CMAKE_UNITY_BUILD)
+        # It takes the sources of a unit for headers, whose classes should not hold file-local types.
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 else()
     # Clang 19 reports that GCC 12's std::stable_sort calls a deprecated function of its own library.
     add_compile_options(-Wno-deprecated-declarations)
