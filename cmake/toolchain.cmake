@@ -63,3 +63,9 @@ function(orvane_layer name)
         set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
     endforeach()
 endfunction()
+
+# A text that can be set when configuring. Only `source` sees it, as a macro, so that a change rebuilds one file.
+function(orvane_setting source name value meaning)
+    set(${name} ${value} CACHE STRING ${meaning})
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS "${name}=\"${${name}}\"")
+endfunction()

@@ -4,7 +4,9 @@
 #include "game/level/visibility.h"
 #include "game/metagame/coins_manager.h"
 #include "game/metagame/rewards.h"
+#include "platform/audio/audio.h"
 #include "platform/data/fields.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world/clock.h"
 #include "platform/world/operations.h"
@@ -49,6 +51,16 @@ Routine MiniGame::Play(Routine go) {
     underWay_ = false;
 }
 
+void WheelPointer::OnTriggerEnter(Collider& other) {
+    auto* tick = Object().GetComponent<AudioSource>();
+    if (tick && touched_ && touched_ != &other.Object()) tick->Play();
+    touched_ = other.Object();
+}
+
+void WheelPointer::OnWheelAtRest() {
+    if (touched_) OnContact(*touched_);
+}
+
 void PrizeWheel::ListFields(Fields& fields) {
     MiniGame::ListFields(fields);
     fields("disc", disc);
@@ -71,16 +83,7 @@ Routine PrizeWheel::Spin() const {
     while (glm::length(disc->AngularVelocity()) > kRestingSpeed) co_await NextFixedStep();
     disc->SetAngularVelocity(Vec3(0));
 
-    for (WheelPointer* pointer : Object().GetComponentsInChildren<WheelPointer>())
-        if (const SceneObject* segment = SegmentUnder(*pointer)) pointer->OnContact(*segment);
-}
-
-const SceneObject* PrizeWheel::SegmentUnder(const WheelPointer& pointer) const {
-    const auto offset = [&](const SceneObject* segment) { return Angle(segment->Up(), pointer.Object().Up()); };
-    const SceneObject* nearest = nullptr;
-    for (const SceneObject* object : disc->Object().Subtree())
-        if (object->Tag() != "Untagged" && (!nearest || offset(object) < offset(nearest))) nearest = object;
-    return nearest;
+    for (WheelPointer* pointer : Object().GetComponentsInChildren<WheelPointer>()) pointer->OnWheelAtRest();
 }
 
 void Spin_wheel_1::ListFields(Fields& fields) {

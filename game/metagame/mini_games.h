@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/physics/contacts.h"
 #include "platform/world/component.h"
 
 namespace orvane {
@@ -29,15 +30,20 @@ private:
     bool underWay_ = false;
 };
 
-/// Points at the rim of a prize wheel, from the side that its object's up direction says.
-class WheelPointer : public Component {
+/// Feels the segments of a prize wheel pass, with a trigger on its object. Its audio source, if any, ticks for each.
+class WheelPointer : public Component, public TriggerListener {
 public:
-    /// The wheel has come to rest with this segment under the pointer.
+    void OnTriggerEnter(Collider& other) final;
+    /// Reports the segment that it touches. On a border, that is the one which came last.
+    void OnWheelAtRest();
+
+private:
     virtual void OnContact(const SceneObject& segment) = 0;
+
+    Ref<SceneObject> touched_;
 };
 
-/// A disc on an axle, which is spun up and left to friction. Its segments are the disc's active descendants that have a
-/// tag, each reaching out from the axle along its up direction.
+/// A disc on an axle, which is spun up and left to friction. Its segments are the disc's colliders.
 class PrizeWheel final : public MiniGame {
 public:
     void ListFields(Fields& fields) override;
@@ -48,7 +54,6 @@ public:
 
 private:
     Routine Spin() const;
-    const SceneObject* SegmentUnder(const WheelPointer& pointer) const;
 };
 
 /// Pays by the segment's tag.

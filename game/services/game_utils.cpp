@@ -2,25 +2,22 @@
 
 #include "game/services/custom_analytics.h"
 #include "game/services/guarded.h"
-#include "platform/net/url.h"
 #include "platform/services/clients.h"
 #include "platform/services/links.h"
 
 namespace orvane::game::AGameUtils {
 
 const std::string_view PRODUCT_NAME = ORVANE_PRODUCT_NAME;
-const std::string_view PACKAGE_NAME = ORVANE_PACKAGE_NAME;
-const std::string_view MORE_APPS_DN = ORVANE_PUBLISHER;
 const std::string_view EMAIL_ID = ORVANE_FEEDBACK_ADDRESS;
 const std::string_view EMAIL_VERSION = ORVANE_GAME_VERSION;
 const std::string_view Cipher_Passwords = ORVANE_PASS_PHRASE;
 
 void rateUsLink() {
-    OpenLink("market://details?id=" + PercentEncode(PACKAGE_NAME));
+    OpenLink(store::GamePage());
 }
 
 void moreAppsLink() {
-    OpenLink("market://search?q=pub:" + PercentEncode(MORE_APPS_DN));
+    OpenLink(store::PublisherPage());
 }
 
 void SendFeedbackMail() {

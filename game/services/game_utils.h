@@ -3,12 +3,14 @@
 
 #include <string_view>
 
+#include "platform/services/store.h"
+
 namespace orvane::game::AGameUtils {
 
+using store::MORE_APPS_DN;
+using store::PACKAGE_NAME;
+
 extern const std::string_view PRODUCT_NAME;
-extern const std::string_view PACKAGE_NAME;
-/// The publisher, as the store knows it.
-extern const std::string_view MORE_APPS_DN;
 /// Where feedback goes, and the version that it names.
 extern const std::string_view EMAIL_ID;
 extern const std::string_view EMAIL_VERSION;

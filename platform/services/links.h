@@ -1,4 +1,4 @@
-/// Hands links to the desktop, never through a shell. A headless run only writes them to the log.
+/// Hands links to the desktop, never through a shell, and says so on the screen. A headless run opens nothing.
 #pragma once
 
 #include <string_view>

@@ -3,8 +3,10 @@
 #include "platform/assets/texture.h"
 #include "platform/data/fields.h"
 #include "platform/services/links.h"
+#include "platform/services/store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world/clock.h"
 #include "platform/world/log.h"
@@ -30,6 +32,8 @@ struct HouseAd {
 struct AdPlacement {
     std::string banner;  ///< A widget of the stage.
     bool interstitial = false;
+    /// The interstitial is a video, and closes at its end.
+    bool video = false;
     bool native = false;
     bool icons = false;
     bool rewardedVideo = false;
@@ -37,6 +41,7 @@ struct AdPlacement {
     void ListFields(Fields& fields) {
         fields("banner", banner);
         fields("interstitial", interstitial);
+        fields("video", video);
         fields("native", native);
         fields("icons", icons);
         fields("rewardedVideo", rewardedVideo);
@@ -44,15 +49,11 @@ struct AdPlacement {
 };
 
 struct HouseAdSettings {
-    std::string rateUsLink;
-    std::string moreAppsLink;
     float videoSeconds = 0;
     std::vector<HouseAd> ads;
     std::vector<AdPlacement> placements;
 
     void ListFields(Fields& fields) {
-        fields("rateUsLink", rateUsLink);
-        fields("moreAppsLink", moreAppsLink);
         fields("videoSeconds", videoSeconds);
         fields("ads", ads);
         fields("placements", placements);
@@ -79,6 +80,13 @@ T* WidgetPart(SceneObject& widget, std::string_view name) {
     return part ? part->GetComponent<T>() : nullptr;
 }
 
+/// Moves the bar of a video that began at that unscaled time. True once it has played to its end.
+bool AdvanceVideo(SceneObject& widget, double start) {
+    const double played = (Time().unscaledTime - start) / AdSettings().videoSeconds;
+    if (auto* bar = WidgetPart<UiImage>(widget, "Progress")) bar->fillAmount = static_cast<float>(played);
+    return played >= 1;
+}
+
 bool IsPressedBeside(const SceneObject& widget) {
     const Pointer& pointer = Input().Primary();
     if (!pointer.pressed) return false;
@@ -100,11 +108,14 @@ void HouseAds::BuildStage() {
     const auto onClick = [this](std::string_view name, std::function<void()> action) {
         if (auto* button = WidgetPart<UiButton>(*stage_, name)) button->Clicked.Subscribe(*this, std::move(action));
     };
-    onClick("MoreAppsIconAd", [this] { OpenLink(MoreAppsLink()); });
-    onClick("FollowInterstitial", [this] {
-        Happened.Raise(AdEvent::InterstitialClicked);
+    const auto follow = [this](AdEvent event) {
+        Happened.Raise(event);
         OpenLink(RateUsLink());
-    });
+    };
+    onClick("MoreAppsIconAd", [this] { OpenLink(MoreAppsLink()); });
+    onClick("FollowInterstitial",
+            [this, follow] { follow(interstitialIsVideo_ ? AdEvent::VideoClicked : AdEvent::InterstitialClicked); });
+    onClick("FollowRewarded", [follow] { follow(AdEvent::RewardedClicked); });
 }
 
 void HouseAds::SetConsent(bool consent) {
@@ -148,7 +159,9 @@ void HouseAds::HideBanner() {
 void HouseAds::ShowInterstitial(int placement) {
     SceneObject* card = PlacementAt(placement).interstitial ? Show("InterstitialAd") : nullptr;
     if (!card) return;
-    Happened.Raise(AdEvent::InterstitialShown);
+    interstitialIsVideo_ = PlacementAt(placement).video;
+    if (SceneObject* track = card->FindInSubtree("Track")) track->SetActive(interstitialIsVideo_);
+    Happened.Raise(interstitialIsVideo_ ? AdEvent::VideoShown : AdEvent::InterstitialShown);
     StartRoutine(*this, RunInterstitial(card));
 }
 
@@ -156,8 +169,11 @@ void HouseAds::ShowInterstitial(int placement) {
 Routine HouseAds::RunInterstitial(Ref<SceneObject> card) const {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the name changes while this waits.
     const std::string scene = ActiveSceneName();
-    do co_await NextFrame();
-    while (card && card->ActiveSelf() && !IsPressedBeside(*card) && ActiveSceneName() == scene);
+    const double start = Time().unscaledTime;
+    do {
+        if (interstitialIsVideo_ && AdvanceVideo(*card, start)) break;
+        co_await NextFrame();
+    } while (card && card->ActiveSelf() && !IsPressedBeside(*card) && ActiveSceneName() == scene);
     if (card) card->SetActive(false);
 }
 
@@ -195,25 +211,20 @@ void HouseAds::ShowRewardedVideo(int placement) {
 /// A video that is closed before its end earns nothing.
 Routine HouseAds::RunVideo(Ref<SceneObject> screen) const {
     const double start = Time().unscaledTime;
-    const float length = AdSettings().videoSeconds;
-    while (screen && screen->ActiveSelf()) {
-        const auto played = static_cast<float>(Time().unscaledTime - start);
-        if (played >= length) {
-            screen->SetActive(false);
-            Happened.Raise(AdEvent::RewardedCompleted);
-            break;
-        }
-        if (auto* bar = WidgetPart<UiImage>(*screen, "Progress")) bar->fillAmount = played / length;
-        co_await NextFrame();
-    }
+    while (screen && screen->ActiveSelf() && !AdvanceVideo(*screen, start)) co_await NextFrame();
+    if (!screen || !screen->ActiveSelf()) co_return;
+    screen->SetActive(false);
+    Happened.Raise(AdEvent::RewardedCompleted);
+    ShowNotice("Thank you for watching. Your reward is unlocked.");
+    Happened.Raise(AdEvent::PopUpShown);
 }
 
 std::string HouseAds::RateUsLink() const {
-    return AdSettings().rateUsLink;
+    return store::GamePage();
 }
 
 std::string HouseAds::MoreAppsLink() const {
-    return AdSettings().moreAppsLink;
+    return store::PublisherPage();
 }
 
 }  // namespace orvane

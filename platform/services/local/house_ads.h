@@ -43,6 +43,7 @@ private:
     Ref<SceneObject> stage_;
     std::string banner_;  ///< The widget that was last shown as the banner.
     std::set<int> loadedVideos_;
+    bool interstitialIsVideo_ = false;
     bool consent_ = false;
     /// Counted only with consent, to show another ad each time. Without it, the ad is always the first.
     std::size_t adsSeen_ = 0;

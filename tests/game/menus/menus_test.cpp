@@ -1,5 +1,7 @@
 #include "game/level/global_scripts.h"
+#include "game/menus/main_menu.h"
 #include "game/props/billboard.h"
+#include "game/services/game_utils.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/ui/button.h"
@@ -36,6 +38,37 @@ TEST_F(MenuTest, TheMainMenusLinksLeadToTheStoreAndTheMailComposer) {
     EXPECT_EQ(Logged("link market://details?id="), 1);
     EXPECT_EQ(Logged("link mailto:"), 1);
     EXPECT_EQ(Events(), "level_started_More _MainMenu\nlevel_started_Rate _MainMenu\n");
+
+    AGameUtils::moreAppsLink();
+    AGameUtils::rateUsLink();
+    StepSeconds(3);
+    EXPECT_EQ(Logged("link market://search?q=pub:"), 2);
+    EXPECT_THAT(TextOf("NoticeText"), testing::HasSubstr("market://details?id="));
+    StepSeconds(2);
+    EXPECT_FALSE(Shows("Notice"));
+}
+
+TEST_F(MenuTest, ButtonsThatNoSceneHasYetDoTheirJobs) {
+    const auto tapNew = [this](std::string_view components, std::string_view call) {
+        Open("MainMenu");
+        BuildObject(fmt::format(R"({{"components": {{"Canvas": {{"sortOrder": 99}}}}, "children": [
+            {{"name": "New", "template": "ui/button", "components": {{{}, "UiButton": {{"onClick": [{}]}}}}}}]}})",
+                                components, call));
+        StepFrames();
+        Tap("New");
+        return ActiveSceneName();
+    };
+    EXPECT_EQ(tapNew(R"("MoreGames": {})", ""), "MainMenu");
+    EXPECT_EQ(Logged("link market://search?q=pub:"), 1);
+    EXPECT_EQ(tapNew(R"("MiniGameIndex": {})", R"({"target": "@", "operation": "LoadScene"})"), "Splash");
+    EXPECT_EQ(tapNew(R"("GetFreeTurn": {})", R"({"target": "@", "operation": "LoadScene", "argument": 4})"),
+              "SpinWheel");
+    EXPECT_EQ(tapNew(R"("Handling": {})", R"({"target": "@", "operation": "swtich", "argument": 2})"), "ModeSelection");
+
+    EXPECT_TRUE(Service<MainMenu_223::Memory>().mainmenufirst);
+    EXPECT_EQ(tapNew(R"("MainMenu_223": {})", R"({"target": "@", "operation": "Continue"})"), "ModeSelection");
+    EXPECT_FALSE(Service<MainMenu_223::Memory>().mainmenufirst);
+    EXPECT_EQ(Events(), "");
 }
 
 TEST_F(MenuTest, KeysAloneLeadFromTheConsentToTheLastOpenLevelButNoFurther) {
@@ -126,6 +159,11 @@ TEST_F(BillboardTest, ItFacesTheCameraGrowsRisesAndGivesWayToThePip) {
     EXPECT_TRUE(The<Canvas>("Pip").IsEnabled());
     ViewFrom(8.9f);
     EXPECT_TRUE(Shows("Full") && !Shows("Pip"));
+
+    for (const bool shown : {false, true}) {
+        The<BillboardPro>("Sign").UpdateActiveState();
+        EXPECT_EQ(Shows("Full"), shown);
+    }
 }
 
 TEST_F(BillboardTest, ItWarnsOfAMissingPipAndAMissingTransform) {

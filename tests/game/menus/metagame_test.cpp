@@ -14,7 +14,6 @@
 namespace orvane::game {
 namespace {
 
-using testing::HasSubstr;
 using Balances = std::array<int, 3>;
 
 class WheelTest : public MenuTest {
@@ -165,17 +164,19 @@ TEST_F(WheelTest, APrizeWheelPaysTheSegmentThatShowsUnderItsPointer) {
     EXPECT_EQ(seen.size(), stonesByTag.size());
 }
 
-TEST_F(WheelTest, TheTwinWheelPaysOnceOrForAPairTwice) {
-    for (const auto& [upper, lower, balances] : {std::tuple("Jewels", "Coins", Balances{0, 0, 10}),
-                                                 {"Jewels", "Jewels", {0, 0, 20}},
-                                                 {"Gift", "Jewels", {250, 3, 5}},
-                                                 {"Better Luck Next Time", "Gift", {0, 0, 0}}}) {
+TEST_F(WheelTest, TheTwinWheelPaysWhatItsUpperPointerTouchesAndForAPairTwice) {
+    // The segments lie 60 degrees apart, and each reaches 30 degrees to either side.
+    for (const auto& [degrees, outcome, balances] : {std::tuple(0.0f, "You Won Jewels, twice", Balances{0, 0, 20}),
+                                                     {29.0f, "You Won Jewels, twice", {0, 0, 20}},
+                                                     {31.0f, "You Won Gift", {250, 3, 5}},
+                                                     {-120.0f, "Better Luck Next Time", {0, 0, 0}}}) {
         OpenWith({0, 0, 0}, 3);
-        const std::vector<PrioritiesWheel*> pointers = FindComponents<PrioritiesWheel>();
-        for (PrioritiesWheel* pointer : pointers) pointer->OnContact(*FindObject(pointer->string1 ? upper : lower));
+        FindObject("Disc")->SetLocalRotation(Euler({0, 0, degrees}));
+        StepSeconds(0.1f);
+        for (PrioritiesWheel* pointer : FindComponents<PrioritiesWheel>()) pointer->OnWheelAtRest();
         StepSeconds(1);
-        EXPECT_EQ(Stored(), balances) << upper;
-        EXPECT_THAT(TextOf("Outcome"), HasSubstr(upper));
+        EXPECT_EQ(Stored(), balances) << degrees;
+        EXPECT_EQ(TextOf("Outcome"), outcome);
     }
 }
 

@@ -96,6 +96,36 @@ TEST_F(ServicesTest, ALevelsAdBreakShowsAdsThatKeysClose) {
     EXPECT_EQ(Logged("Opening the link market://details"), 1);
 }
 
+TEST_F(ServicesTest, TheHouseAdsReportWhatIsShownAndFollowed) {
+    Open("SpinWheel");
+    const DrovnikAds& ads = DrovnikAds::Instance();
+    std::vector<AdEvent> events;
+    Clients().ads->Happened.Subscribe(ads, [&](AdEvent event) { events.push_back(event); });
+
+    ads.ShowInterstitial();
+    StepSeconds(6);
+    Tap("FollowInterstitial");
+    Tap("CloseInterstitial");
+
+    Clients().ads->ShowInterstitial(4);
+    Tap("FollowInterstitial");
+    StepSeconds(5);
+    EXPECT_FALSE(Shows("InterstitialAd"));
+
+    ASSERT_TRUE(ads.IsRewardedVideoAvailable());
+    ads.ShowRewardedVideo();
+    Tap("FollowRewarded");
+    StepSeconds(5);
+    EXPECT_THAT(TextOf("NoticeText"), HasSubstr("reward"));
+    ads.ShowNativeAd();
+
+    using enum AdEvent;
+    EXPECT_THAT(events,
+                testing::ElementsAre(InterstitialShown, InterstitialClicked, VideoShown, VideoClicked, RewardedShown,
+                                     RewardedClicked, RewardedCompleted, PopUpShown, NativeFailed));
+    Clients().ads->Happened.Unsubscribe(ads);
+}
+
 TEST_F(ServicesTest, AGameIdThatLeavesTheStreamingFolderFindsNothing) {
     Settings().SetText("GameId", "orvane");
     ASSERT_TRUE(ReadStreamingFile("UserContent.txt"));
@@ -117,6 +147,29 @@ TEST_F(ServicesTest, TheScreensDoWithoutTheirStreamingFiles) {
     EXPECT_EQ(Logged("filenotfound"), 5);
     EXPECT_EQ(TextOf("PrivacyText"), "The privacy text is not available.");
     EXPECT_TRUE(DrovnikAds::userConsent() && !App().HasFailed());
+}
+
+TEST_F(ServicesTest, TheScreensDoWithoutStreamingFilesThatAreDamaged) {
+    Settings().SetText("GameId", "orvane");
+    const std::string whole = ReadStreamingFile("UserContent.txt").value_or("");
+    // Streaming files are only looked for among the content.
+    const std::filesystem::path id = folder.Path().filename();
+    const std::filesystem::path damaged = FindContentFile("streaming").value_or(folder.Path()) / id;
+    WriteFile(damaged / "UserSplash.jpg", "\xff\xd8\xff no picture");
+
+    int refusals = 0;
+    for (const std::string& text : {whole.substr(0, 200), StringCipher::Encrypt("text", "another phrase")}) {
+        WriteFile(damaged / "UserContent.txt", text);
+        LoadSceneNow("Splash");
+        Settings().SetText("GameId", id.string());
+        StepFrames();
+        Tap("ReadPrivacy");
+        EXPECT_EQ(TextOf("PrivacyText"), "The privacy text is not available.");
+        EXPECT_EQ(Logged("The privacy text cannot be read"), ++refusals);
+        Tap("ClosePrivacy");
+    }
+    EXPECT_FALSE(App().HasFailed());
+    std::filesystem::remove_all(damaged);
 }
 
 TEST_F(ServicesTest, PushMessagesAreReportedOnceAndOnlyTheWebLinksOfOpenedOnesAreFollowed) {

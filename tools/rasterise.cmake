@@ -1,0 +1,20 @@
+# cmake -DCONVERTER=... -DDRAWING=x.svg -DPICTURE=x.png -P rasterise.cmake
+# Also writes PICTURE.d, which names the files that the drawing includes, directly or not.
+set(sources ${DRAWING})
+set(unread ${DRAWING})
+while(unread)
+    list(POP_FRONT unread file)
+    cmake_path(GET file PARENT_PATH folder)
+    file(READ ${file} text)
+    string(REGEX MATCHALL "href=\"[^\"#:]+\\.svg" links "${text}")
+    list(TRANSFORM links REPLACE "^href=\"" ${folder}/)
+    list(REMOVE_ITEM links ${sources})
+    list(APPEND sources ${links})
+    list(APPEND unread ${links})
+endwhile()
+
+set(rule ${PICTURE}: ${sources})
+list(TRANSFORM rule REPLACE " " "\\\\ ")
+list(JOIN rule " " rule)
+file(WRITE ${PICTURE}.d "${rule}\n")
+execute_process(COMMAND ${CONVERTER} --output ${PICTURE} ${DRAWING} COMMAND_ERROR_IS_FATAL ANY)
