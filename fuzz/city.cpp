@@ -88,10 +88,10 @@ CityOptions CityOptions::Take(std::string_view& input) {
     if (input.empty()) return {};
     const auto bit = [byte = input.front()](int number) { return (byte >> number & 1) != 0; };
     input.remove_prefix(1);
-    // Decoration takes far longer than all the rest, so it needs two bits to agree.
+    // Decoration takes far longer than all the rest, so it needs three bits to agree.
     return {.hills = bit(0),
             .twoTiles = bit(1),
-            .decorated = bit(2) && bit(3),
+            .decorated = bit(2) && bit(3) && bit(7),
             .traffic = bit(4),
             .accurateTerrain = bit(5),
             .smoothUnderRoads = bit(6)};
@@ -99,8 +99,8 @@ CityOptions CityOptions::Take(std::string_view& input) {
 
 Texts CityOptions::Variants(std::string_view input) {
     Texts variants;
-    for (const char options : {0b0000000, 0b0010011, 0b0011100, 0b1101101})
-        variants.push_back(options + std::string(input));
+    for (const int options : {0b0000'0000, 0b0001'0011, 0b1001'1100, 0b1110'1101})
+        variants.push_back(static_cast<char>(options) + std::string(input));
     return variants;
 }
 

@@ -91,8 +91,13 @@ void CrashDamage::OnCollisionEnter(const Collision& collision) {
     const bool isShot = collision.object.Layer() == LayerFromName("Projectile");
     if (damage < 1 || !body || body->IsKinematic() || isShot || collision.object.Tag() == tags::kPlayer) return;
 
-    if (DamageManager* other = collision.object.GetComponent<DamageManager>()) other->ApplyDamage(int(damage));
-    if (DamageManager* self = Object().GetComponent<DamageManager>()) self->ApplyDamage(int(damage * own));
+    const auto hurt = [](const SceneObject& car, float hitPoints) {
+        constexpr float kFatalHitPoints = 1e6f;
+        if (DamageManager* manager = car.GetComponent<DamageManager>(); manager && hitPoints >= 0)
+            manager->ApplyDamage(static_cast<int>(std::min(hitPoints, kFatalHitPoints)));
+    };
+    hurt(collision.object, damage);
+    hurt(Object(), damage * own);
 }
 
 }  // namespace orvane::game

@@ -11,6 +11,8 @@ namespace orvane {
 
 namespace {
 
+constexpr int kMostParticles = 100'000;
+
 constexpr float kEarthGravity = 9.81f;
 
 struct SoftDot {
@@ -90,6 +92,8 @@ void ParticleSystem::ListFields(Fields& fields) {
 void ParticleSystem::Validate(const DataNode& node) {
     if (duration <= 0) node.Fail("\"duration\" must be above 0");
     if (lifetime.min <= 0 || lifetime.max <= 0) node.Fail("\"lifetime\" must be above 0");
+    if (rate < 0) node.Fail("\"rate\" cannot be negative");
+    if (maxParticles < 0 || maxParticles > kMostParticles) node.Fail("\"maxParticles\" must be from 0 to 100,000");
 }
 
 void ParticleSystem::OnEnable() {

@@ -28,6 +28,14 @@ protected:
     }
 };
 
+TEST_F(CombatTest, ACrashBeyondAllMeasureIsFatal) {
+    const SceneObject& dummy = AddDummy({20, 0.5f, 0});
+    BuildObject(R"({"position": [20, 5, 0],
+                    "components": {"BoxCollider": {}, "Rigidbody": {}, "CrashDamage": {"damagePerSpeed": 3e38}}})");
+    EXPECT_TRUE(StepUntil([&] { return Health(dummy) != 100; }, 3));
+    EXPECT_LT(Health(dummy), 0);
+}
+
 TEST_F(CombatTest, ADeathCountsOnceAndOnlyThePlayerKeepsItsWounds) {
     SceneObject& dummy = AddDummy({20, 0, 0});
     for (int hit = 0; hit < 4; ++hit) dummy.RequireComponent<DamageManager>().ApplyDamage(50);

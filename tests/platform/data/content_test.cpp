@@ -60,6 +60,8 @@ TEST_F(Content, EveryMistakeNamesItsPlaceAndLeavesNothingBehind) {
         {R"({"components": {"UiJoystick": {"knob": "@Nobody"}}})", "knob: there is no object"},
         {R"({"components": {"UiJoystick": {"range": 0}}})", "components.UiJoystick: the range"},
         {R"({"components": {"UiButton": {"onClick": [{"target": "@", "operation": "Fly"}]}}})", "no operation 'Fly'"},
+        {R"({"components": {"ParticleSystem": {"rate": -3e38}}})", "cannot be negative"},
+        {R"({"components": {"ParticleSystem": {"maxParticles": 2147483647}}})", "maxParticles"},
         {std::string(100000, '['), "too deep"},
     };
     for (const auto& test : cases) {
