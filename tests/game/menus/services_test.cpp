@@ -77,6 +77,12 @@ TEST_F(ServicesTest, ADeclinedConsentIsNotAskedForAgainAndCanBeGivenLater) {
     EXPECT_TRUE(DrovnikAds::userConsent() && Shows("SmartBanner"));
 }
 
+TEST_F(ServicesTest, ARunThatStartsAtTheMainMenuFindsThePrivacyText) {
+    Open("MainMenu");
+    Tap("Privacy");
+    EXPECT_THAT(TextOf("PrivacyText"), HasSubstr("sends nothing about you"));
+}
+
 TEST_F(ServicesTest, ALevelsAdBreakShowsAdsThatKeysClose) {
     BuildObject(R"({"template": "ads/wrapper", "components": {"DrovnikAds": {"SceneIndex": 4}}})");
     const Ref<SceneObject> duplicate = BuildObject(R"({"template": "ads/wrapper"})");
