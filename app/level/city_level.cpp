@@ -18,6 +18,7 @@ namespace {
 using engine::Orvane;
 
 constexpr float kSecondsBetweenSpawnMoves = 0.15f;
+constexpr float kSecondsBetweenLooks = 0.12f;
 /// A spawn point is of no use when the way to the player is longer than this many times `furthestSpawn`.
 constexpr float kLongestDetour = 1.8f;
 /// Metres below the surface at which the player has fallen through it.
@@ -54,11 +55,22 @@ void Equip(SceneObject& object, const SceneObject& kit) {
     object.SetActive(true);
 }
 
+/// The engine's drivers heed nothing on the road by themselves.
+Routine WatchTheRoad(engine::GroundTransport& driver, game::TrafficCar& car) {
+    co_await WaitSeconds(RandomRange(0.0f, kSecondsBetweenLooks));
+    while (car.IsDriving()) {
+        driver.isBlocked = car.MustWait();
+        co_await WaitSeconds(kSecondsBetweenLooks);
+    }
+}
+
 void MakeTrafficCars(const SceneObject& kit) {
     for (engine::GroundTransport* driver : FindComponents<engine::GroundTransport>()) {
         Equip(driver->Object(), kit);
-        driver->Object().RequireComponent<game::TrafficCar>().onStoppedDriving.Subscribe(
-            *driver, [driver] { driver->vehicleBehaviour = engine::VehicleBehaviour::DEAD; });
+        auto& car = driver->Object().RequireComponent<game::TrafficCar>();
+        car.onStoppedDriving.Subscribe(*driver,
+                                       [driver] { driver->vehicleBehaviour = engine::VehicleBehaviour::DEAD; });
+        car.StartRoutine(WatchTheRoad(*driver, car));
     }
 }
 

@@ -41,6 +41,10 @@ void PoliceCar::Update() {
     previousPosition_ = Object().Position();
 }
 
+void PoliceCar::OnDestroy() {
+    if (PAIS && !StopThisNonsense) --PAIS->count;
+}
+
 void PoliceCar::Chase() const {
     // Parked cars have no agents to steer round, so at the scene it pulls up behind them.
     const float brakingDistance = SqrLength(navAgent->Velocity()) / (2 * navAgent->acceleration);

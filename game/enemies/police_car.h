@@ -19,6 +19,8 @@ class PoliceCar final : public Component {
 public:
     void ListFields(Fields& fields) override;
     void Update() override;
+    /// Wrecked with its man inside, it frees the place in the spawner's count that his removal would have.
+    void OnDestroy() override;
 
     Ref<SceneObject> Target;
     Ref<NavAgent> navAgent;

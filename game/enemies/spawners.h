@@ -52,7 +52,7 @@ public:
     std::vector<Ref<SceneObject>> RobotAITemplate;
     /// Unless `SpawnSingle`, spawning rests while `count` is at this limit.
     int SpawnCount = 0;
-    /// Up by one for each attempt to spawn, down by one for each police man that is removed.
+    /// Up by one for each attempt to spawn, down by one for each police man that is removed or never got out.
     int count = 0;
 
     std::vector<Ref<PoliceCar>> PoliceCarAIs;

@@ -3,6 +3,7 @@
 #include "platform/data/fields.h"
 #include "platform/input/controls.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/world/clock.h"
 
@@ -62,12 +63,14 @@ void FreeLookCam::LateUpdate() {
     const CameraFraming& framing = own ? *own : plain;
     const float heading = Heading((own ? own->Object() : *target).Forward());
     const Vec3 anchor = target->Position();
+    // An upright window shows less to the sides, so the camera stands further back.
+    const float wantedDistance = framing.distance * std::sqrt(std::max(ScreenSize().y / ScreenSize().x, 1.0f));
 
     if (!std::exchange(placed_, true)) {
         focus_ = anchor + kUp * framing.height;
         yaw_ = heading;
         pitch_ = restPitch;
-        distance_ = framing.distance;
+        distance_ = wantedDistance;
     }
     if (DeltaTime() > 0) Turn(heading, framing.chase);
 
@@ -78,8 +81,9 @@ void FreeLookCam::LateUpdate() {
 
     const Quat rotation = Euler({pitch_, yaw_, 0});
     const Ray boom{focus_, rotation * -kForward};
-    distance_ = ClearDistance(boom, Lerp(distance_, framing.distance, Easing(kBackOffRate)));
+    distance_ = ClearDistance(boom, Lerp(distance_, wantedDistance, Easing(kBackOffRate)));
     Object().SetPose(boom.At(distance_), rotation);
+    if (auto* camera = Object().GetComponent<Camera>()) camera->subjectDistance = distance_;
 }
 
 void FreeLookCam::Turn(float targetHeading, float chase) {

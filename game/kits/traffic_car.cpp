@@ -1,7 +1,7 @@
 #include "game/kits/traffic_car.h"
 
 #include "platform/data/fields.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -10,6 +10,9 @@ namespace {
 
 /// Metres a second.
 constexpr float kGentlestKnock = 1;
+/// Metres: the girth of its look ahead, and how far that reaches from its bumper.
+constexpr float kWatchRadius = 0.7f;
+constexpr float kWatchDistance = 3;
 
 void FitBoxToModel(const SceneObject& car) {
     const auto* model = car.GetComponent<MeshRenderer>();
@@ -40,6 +43,20 @@ void TrafficCar::StopDriving() {
     if (!std::exchange(driving_, false)) return;
     Object().RequireComponent<Rigidbody>().SetKinematic(false);
     onStoppedDriving.Raise();
+}
+
+bool TrafficCar::MustWait() {
+    const auto standsInTheWay = [this](const Collider& other) {
+        const auto* car = other.Object().GetComponent<TrafficCar>();
+        // Only in a queue: cars that waited for each other at a crossing would never move again.
+        const bool isQueueing = car && car->waiting_ && glm::dot(car->Object().Forward(), Object().Forward()) > 0;
+        return car != this && (!car || !car->driving_ || isQueueing);
+    };
+    const auto& box = Object().RequireComponent<BoxCollider>();
+    const Ray ahead{Object().Position() + kUp * kWatchRadius, Object().Forward()};
+    waiting_ = driving_ && SphereCast(ahead, kWatchRadius, box.Size().z / 2 + kWatchDistance,
+                                      LayerMask::Of(Object().Layer()), standsInTheWay);
+    return waiting_;
 }
 
 void TrafficCar::ListFields(Fields& fields) {

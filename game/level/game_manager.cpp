@@ -63,6 +63,7 @@ void GameManager::ListOperations(Operations& operations) {
     operations("OnLater", [this] { OnLater(); });
     operations("closeRate", [this] { closeRate(); });
     operations("closeCAdds", [this] { closeCAdds(); });
+    operations("ShowAltAdds", [] {});  // A button may name it; it has no effect.
     operations("OnTapPause", [this] { OnTapPause(); });
     operations("OnTapResume", [this] { OnTapResume(); });
     operations("OnTapRestart", [this] { OnTapRestart(); });

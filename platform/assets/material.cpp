@@ -25,6 +25,7 @@ void Material::ListFields(Fields& fields) {
     fields("unlit", unlit);
     fields("blend", blend);
     fields("doubleSided", doubleSided);
+    fields("seeThrough", seeThrough);
 }
 
 std::shared_ptr<Material> MakeMaterial(Color color) {

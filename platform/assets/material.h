@@ -35,6 +35,8 @@ struct Material {
     bool unlit = false;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
+    /// Thins out where it stands between a camera and its subject, as leaves should.
+    bool seeThrough = false;
 
     void ListFields(Fields& fields);
 };

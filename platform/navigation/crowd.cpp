@@ -45,6 +45,29 @@ Vec3 ToVec3(const float* xyz) {
     return {xyz[0], xyz[1], xyz[2]};
 }
 
+/// Where a step ends that would have gone into a box, which is seen from above and grown by `radius`: as far along the
+/// box's side, on the shorter way round to `goal`. Whoever is inside already comes out at the nearest side.
+Vec3 StepRound(const BoxCollider& box, float radius, Vec3 from, Vec3 to, Vec3 goal) {
+    const SceneObject& object = box.Object();
+    const Quat turn = AngleAxis(Heading(object.Forward()), kUp);
+    const Vec3 center = box.GetBounds().Center();
+    const auto local = [&](Vec3 point) { return XZ(glm::inverse(turn) * (point - center)); };
+    const Vec2 half = XZ(box.Size() * object.Scale()) / 2.0f + radius;
+    const Vec2 end = local(to);
+    const Vec2 depth = half - glm::abs(end);
+    if (depth.x <= 0 || depth.y <= 0) return to;
+
+    const int across = depth.x < depth.y ? 0 : 1;
+    Vec2 outward(0);
+    outward[across] = std::copysign(1.0f, end[across]);
+    // Which way round depends on neither the side nor the pace, so it holds at corners.
+    const Vec2 aim = local(goal);
+    const Vec2 along = Vec2(-outward.y, outward.x) * std::copysign(1.0f, end.x * aim.y - end.y * aim.x);
+    const float stride = glm::distance(XZ(from), XZ(to));
+    const float sideways = std::max(stride - glm::dot(end - local(from), along), 0.0f);
+    return to + turn * FromXZ(outward * std::min(depth[across], 2 * stride) + along * sideways);
+}
+
 }  // namespace
 
 Crowd::Crowd() {
@@ -123,6 +146,20 @@ void Crowd::Steer(Member& member) {
     if (member.resting) std::ranges::fill(walker.vel, 0.0f);
 }
 
+void Crowd::SkirtBoxes(Member& member) {
+    const NavAgent& agent = *member.agent;
+    if (agent.skirtedLayers.bits == 0) return;
+    dtCrowdAgent& walker = *detour_->getEditableAgent(member.slot);
+    const Vec3 corner = ToVec3(walker.ncorners > 0 ? walker.cornerVerts : walker.npos);
+    Vec3 place = ToVec3(walker.npos);
+    for (const Collider* near : CollidersNear(Bounds::Around(place, Vec3(3 * agent.radius)), agent.skirtedLayers))
+        if (const auto* box = dynamic_cast<const BoxCollider*>(near))
+            place = StepRound(*box, agent.radius, member.leftAt, place, corner);
+    // Detour brings it back onto the mesh with its next step.
+    walker.npos[0] = place.x;
+    walker.npos[2] = place.z;
+}
+
 void Crowd::MoveObject(Member& member) {
     NavAgent& agent = *member.agent;
     dtCrowdAgent& walker = *detour_->getEditableAgent(member.slot);
@@ -134,6 +171,7 @@ void Crowd::MoveObject(Member& member) {
         return;
     }
 
+    SkirtBoxes(member);
     // The mesh only roughly follows the ground.
     const Vec3 onMesh = ToVec3(walker.npos);
     const std::optional<RaycastHit> ground =

@@ -39,6 +39,7 @@ private:
     void Join(Member& member);
     void Leave(Member& member);
     void Steer(Member& member);
+    void SkirtBoxes(Member& member);
     void MoveObject(Member& member);
 
     std::unique_ptr<Surface> surface_;

@@ -15,6 +15,7 @@ void NavAgent::ListFields(Fields& fields) {
     fields("height", height);
     fields("updateRotation", updateRotation);
     fields("alignToGround", alignToGround);
+    fields("skirtedLayers", skirtedLayers);
 }
 
 void NavAgent::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "platform/math/vector.h"
 #include "platform/world/component.h"
+#include "platform/world/layers.h"
 
 namespace orvane {
 
@@ -38,6 +39,8 @@ public:
     bool updateRotation = true;
     /// Tilts the object with the slope, as a car does.
     bool alignToGround = false;
+    /// It goes round the box colliders of these layers, which come and go and so are not part of the mesh.
+    LayerMask skirtedLayers;
 
 private:
     friend class navigation::Crowd;

@@ -54,6 +54,8 @@ public:
     float farClipPlane = 5000;
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view, in metres.
+    /// Metres to what it follows; 0 for nothing. Materials that are `seeThrough` thin out up to there.
+    float subjectDistance = 0;
     LayerMask cullingMask = kAllLayers;
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor = kBlack;

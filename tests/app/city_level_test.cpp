@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/world/scene_object.h"
 #include "platform/world/scenes.h"
+#include "platform/world/world.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {
@@ -14,6 +15,14 @@ namespace {
 class CityLevel : public WorldTest {
 protected:
     void SetUp() override {
+        Load();
+        ASSERT_FALSE(level->game->ActiveSelf());
+        ASSERT_TRUE(StepUntil([&] { return level->IsReady(); }, 300));
+    }
+
+    /// Replaces the scene, and runs the first frame.
+    void Load() {
+        Service<World>().ClearScene();
         SceneObject& scene = BuildObject(R"({"children": [
             {"template": "level/city", "overrides": {"Orvane": {"components": {
                 "OrvaneInterface": {"metersNorthToSouth": 400, "metersEastToWest": 400}}}}},
@@ -24,8 +33,6 @@ protected:
         level = scene.GetComponentInChildren<app::CityLevel>();
         ball = scene.FindInSubtree("Ball");
         StepFrames();
-        ASSERT_FALSE(level->game->ActiveSelf());
-        ASSERT_TRUE(StepUntil([&] { return level->IsReady(); }, 300));
     }
 
     static std::string TagBelow(Vec3 position) {
@@ -79,6 +86,39 @@ TEST_F(CityLevel, TrafficDrivesUntilItIsKnockedLoose) {
     car.SetPosition(kickedAt);
     StepSeconds(1);
     EXPECT_TRUE(Near(car.Position(), kickedAt + kUp * 10.0f, 1));
+}
+
+TEST_F(CityLevel, TrafficWaitsBehindAParkedPoliceCar) {
+    const SceneObject& car = *FindObjectsWithTag("TrafficCar").front();
+    StepSeconds(1);
+    SceneObject& police =
+        Instantiate(LoadTemplate("enemies/police_car"), car.Position() + car.Forward() * 7.0f, car.Rotation());
+    StepSeconds(1);
+    const Vec3 stoppedAt = car.Position();
+    StepSeconds(1);
+    EXPECT_TRUE(Near(car.Position(), stoppedAt));
+    Destroy(police);
+    StepSeconds(2);
+    EXPECT_GT(glm::distance(car.Position(), stoppedAt), 2);
+}
+
+TEST_F(CityLevel, RestartsInTheMiddleOfGenerationLeaveNothingBehind) {
+    const auto census = [] {
+        return std::pair(CollidersNear(Bounds::Around(Vec3(0), Vec3(1e5f))).size(),
+                         FindObjectsWithTag("TrafficCar").size());
+    };
+    const auto first = census();
+    // The first restart comes before any tile has.
+    Load();
+    for (const char* stage : {"OrvaneLanduse", "OrvaneBuilding", "OrvaneTransportNetwork"}) {
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return CheckBox({Vec3(0), Vec3(1e4f)}, LayerMask::Named({stage})); }, 300));
+        ASSERT_FALSE(level->IsReady()) << stage;
+    }
+    SetUp();
+    EXPECT_EQ(census(), first);
+    EXPECT_FALSE(App().IsLoading() || App().HasFailed());
+    EXPECT_EQ(LogLines(LogLevel::Error), std::vector<std::string>());
 }
 
 }  // namespace

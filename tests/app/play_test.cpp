@@ -2,6 +2,7 @@
 /// that they outlast changes to the city.
 #include <algorithm>
 
+#include "platform/storage/files.h"
 #include "tests/support/program.h"
 
 namespace orvane {
@@ -166,6 +167,19 @@ TEST_F(PlayTest, ACarIsLiftedAndThrownAndAnotherKicked) {
     EXPECT_TRUE(std::ranges::any_of(facing.With("CrashDamage"), [&](const Dump::Object& car) {
         return glm::distance(car.position, facing["Robot"].position) < 12 && flew(car, kicked);
     }));
+}
+
+TEST_F(PlayTest, TheSameSeedPlaysOutTheSameWay) {
+    const std::string fight = R"(
+        tap RocketsBtn
+        key E down
+        key Right down
+        key W down
+        wait 40
+        dump )";
+    for (const std::string file : {"first.json", "second.json"}) ASSERT_TRUE(Ended(PlayFreely(fight + file), 0));
+    // Not EXPECT_EQ, which would print both.
+    EXPECT_TRUE(ReadFile(folder.Path() / "first.json").value() == ReadFile(folder.Path() / "second.json").value());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ std::size_t DrawList::KeyHash::operator()(const Key& key) const {
 }
 
 bool DrawList::Wants(Coat coat) const {
-    if (view_.subjects == CullView::Subjects::Occluders && coat.material->blend != BlendMode::Opaque) return false;
+    const bool hides = coat.material->blend == BlendMode::Opaque && !coat.material->seeThrough;
+    if (view_.subjects == CullView::Subjects::Occluders && !hides) return false;
     return view_.subjects == CullView::Subjects::Everything || (coat.depth == 0 && !coat.IsBlended());
 }
 

@@ -68,7 +68,7 @@ ViewUniforms DescribeView(const Camera& camera, float aspect, const Sun& sun) {
         .eye = {camera.Object().Position(), 0},
         .rayRight = {rotation * kRight * slope * aspect, 0},
         .rayUp = {rotation * kUp * slope, 0},
-        .rayForward = {rotation * kForward, 0},
+        .rayForward = {rotation * kForward, camera.subjectDistance},
         .toSun = {sun.rotation * -kForward, 0},
         .sunLight = {sun.light, 0},
     };

@@ -13,11 +13,11 @@ constexpr std::size_t kPortionsUnderWay = 6;
 
 constexpr Instance kInPlace{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {255, 255, 255, 255}};
 
-ProgramKind ProgramFor(const Material& material, Painter::Output output) {
+ProgramKind ProgramFor(const Material& material, Painter::Output output, bool hasSubject) {
     if (output == Painter::Output::DepthAsColor) return ProgramKind::DepthAsColor;
     const bool cutout = material.mainTexture && material.blend == BlendMode::Cutout;
     if (output == Painter::Output::DepthOnly) return cutout ? ProgramKind::CutoutDepth : ProgramKind::Depth;
-    if (cutout) return ProgramKind::CutoutSurface;
+    if (cutout || (material.mainTexture && material.seeThrough && hasSubject)) return ProgramKind::CutoutSurface;
     return material.mainTexture ? ProgramKind::TexturedSurface : ProgramKind::Surface;
 }
 
@@ -36,6 +36,11 @@ void Painter::BeginFrame(Quality quality) {
     textures_.DropUnused();
 }
 
+void Painter::SetView(const ViewUniforms& view) {
+    programs_.SetView(view);
+    hasSubject_ = view.rayForward.w > 0;
+}
+
 void Painter::Clear(std::optional<Color> color) {
     glDepthMask(GL_TRUE);
     glClearDepthf(0);
@@ -44,7 +49,7 @@ void Painter::Clear(std::optional<Color> color) {
 }
 
 void Painter::ApplyMaterial(const Material& material, Output output) {
-    const ProgramKind program = ProgramFor(material, output);
+    const ProgramKind program = ProgramFor(material, output, hasSubject_);
     programs_.Use(program);
     const bool blended = Coat{&material}.IsBlended();
     SetDepth(true, !blended);
@@ -58,7 +63,8 @@ void Painter::ApplyMaterial(const Material& material, Output output) {
     const Color color = material.color;
     const Vec3 glow(material.emission.r, material.emission.g, material.emission.b);
     programs_.SetMaterial({Vec4(color.r, color.g, color.b, color.a), Vec4(material.tiling, material.offset),
-                           Vec4(glow * glow, 0), Vec4(material.gloss, material.unlit, 0, 0)});
+                           Vec4(glow * glow, 0),
+                           Vec4(material.gloss, material.unlit, material.seeThrough && hasSubject_, 0)});
 }
 
 void Painter::DrawMeshes(std::span<const DrawList::Call> calls, Output output) {

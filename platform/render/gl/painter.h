@@ -22,7 +22,7 @@ public:
     void BeginFrame(Quality quality);
     const FrameStats& Stats() const { return stats_; }
 
-    void SetView(const ViewUniforms& view) const { programs_.SetView(view); }
+    void SetView(const ViewUniforms& view);
     /// Clears the depth within the scissor, and the colour if one is given.
     static void Clear(std::optional<Color> color);
 
@@ -51,6 +51,7 @@ private:
     VertexArray flatArray_;
     VertexArray emptyArray_;
     FrameStats stats_;
+    bool hasSubject_ = false;
     long long unflushed_ = 0;
     std::deque<std::unique_ptr<std::remove_pointer_t<GLsync>, void (*)(GLsync)>> portions_;
 };

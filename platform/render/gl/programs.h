@@ -32,7 +32,7 @@ struct ViewUniforms {
     Vec4 eye{0};
     Vec4 rayRight{0};
     Vec4 rayUp{0};
-    Vec4 rayForward{0};
+    Vec4 rayForward{0};  ///< w is the distance of the camera's subject.
     Mat4 toSunSpace;
     Vec4 toSun{0};
     Vec4 sunLight{0};

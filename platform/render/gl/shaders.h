@@ -31,6 +31,7 @@ uniform vec4 uMaterial[4];
 #define uEmission uMaterial[2].rgb
 #define uGloss uMaterial[3].x
 #define uUnlit uMaterial[3].y
+#define uSeeThrough uMaterial[3].z
 
 vec4 ToClip(vec3 fromEye) {
     vec4 clip = uToClip * vec4(fromEye, 1.0);
@@ -139,7 +140,11 @@ void main() {
     albedo *= texture(uTexture, vUv, -0.3 - 1.1 * grazing);
 #endif
 #ifdef CUTOUT
-    if (albedo.a < 0.5) discard;
+    // In front of the subject one pixel in four stays, the same one for every leaf.
+    float thinning = uSeeThrough * (uRayForward.w + 3.0 - dot(vFromEye, uRayForward.xyz));
+    vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
+    float rank = parity.x + 2.0 * abs(parity.x - parity.y);
+    if (albedo.a < 0.5 || min(thinning, 2.5) > rank) discard;
 #endif
     float facing = max(dot(normal, uToSun.xyz), 0.0);
     vec3 sun = uSunLight.rgb * Sunshine(normal);

@@ -5,6 +5,7 @@
 #include "game/enemies/robot_ai.h"
 #include "game/enemies/spawners.h"
 #include "game/level/global_scripts.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/graphics.h"
 #include "platform/world/scenes.h"
@@ -116,6 +117,39 @@ TEST_F(CombatTest, PoliceCarsQueueUpRatherThanParkInEachOther) {
     EXPECT_GT(glm::distance(cars[1]->Position(), cars[2]->Position()), 4.8f);
 }
 
+TEST_F(CombatTest, APoliceManGoesRoundACarInHisWay) {
+    for (const float heading : {0.0f, 40.0f, 90.0f}) {
+        SceneObject& car = Place("enemies/police_car", {0, 0, 25});
+        car.SetRotation(Euler({0, heading, 0}));
+        SceneObject& man = Place("enemies/police_man", {0, 0, 32});
+        man.RequireComponent<PoliceManKickStart>().Target = Named("Robot");
+        bool touched = false;
+        const auto hasArrived = [&] {
+            touched |= !OverlapSphere(man.Position() + kUp, 0.4f, LayerMask::Of(car.Layer())).empty();
+            return man.Position().z < 15;
+        };
+        EXPECT_TRUE(StepUntil(hasArrived, 8)) << heading;
+        EXPECT_FALSE(touched) << heading;
+        for (SceneObject* object : {&car, &man}) DestroyImmediate(*object);
+    }
+}
+
+TEST_F(CombatTest, AnArrowHangsOverAnEnemyInViewAndPointsToOneOutOfIt) {
+    SceneObject& man = Place("enemies/police_man", {0, 0, 30});
+    const SceneObject& arrow = *man.FindInSubtree("Arrow");
+    StepSeconds(0.1f);
+    EXPECT_NEAR(PlaceWidget(arrow).value().center.x, 600, 40);
+    EXPECT_EQ(PlaceWidget(arrow).value().rotation, 0);
+
+    man.SetPosition({60, 0, -15});
+    StepSeconds(3);
+    EXPECT_GT(PlaceWidget(arrow).value().center.x, 1000);
+    EXPECT_NEAR(DeltaAngle(PlaceWidget(arrow).value().rotation, -90), 0, 5);
+    Kill(man);
+    StepFrames();
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
 TEST_F(CombatTest, APauseIsNoStop) {
     Police().SpawnAI();
     ASSERT_TRUE(StepUntil([] { return The<PoliceCar>("PoliceCar").ReachedOnce; }));
@@ -158,6 +192,10 @@ TEST_F(CombatTest, TheCountedSpawnerRestsAtItsLimitAndGoesOnBelowIt) {
     --police.count;
     StepSeconds(1);
     EXPECT_EQ(FindObjectsWithTag("PoliceCar").size(), 1u);
+
+    Kill(*police.LastSpawnedAI);
+    StepSeconds(1);
+    EXPECT_EQ(FindObjectsWithTag("PoliceCar").size(), 1u) << "one that is wrecked on its way is replaced";
 }
 
 TEST_F(CombatTest, EnemyRobotsComeOneAtATimeAndUnfoldToShoot) {
