@@ -3,6 +3,7 @@
 #include "app/frame_loop.h"
 #include "app/script/script.h"
 #include "app/snapshots.h"
+#include "engine/scene/geo_renderer.h"
 #include "platform/data/data_node.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr double kLongestUntil = 600;  // seconds of frames
 
-/// Loading takes thousands of short frames, and a search of the scene would outweigh each of them.
-constexpr int kLoadingFramesPerSearch = 64;
+/// A search of the whole scene takes as long as many frames do, so the generated city is searched only now and then.
+constexpr int kFramesPerCitySearch = 64;
 
 void WaitFor(double seconds, FrameLoop& loop) {
     // Half a frame short, so that rounding never adds one.
@@ -26,14 +27,22 @@ void WaitFor(double seconds, FrameLoop& loop) {
     while (Time().unscaledTime < end && !App().IsQuitting()) loop.RunFrame();
 }
 
+bool ShowsIn(const SceneObject& tree, std::string_view name) {
+    if (!tree.ActiveSelf()) return false;
+    for (const SceneObject* child = tree.FirstChild(); child; child = child->NextSibling())
+        if (ShowsIn(*child, name)) return true;
+    return tree.Name() == name;
+}
+
 void WaitForObject(const std::string& name, FrameLoop& loop) {
     const double deadline = Time().unscaledTime + kLongestUntil;
-    while (!FindObject(name)) {
+    for (int frame = 0;; ++frame) {
+        const bool withCity = frame % kFramesPerCitySearch == 0;
+        for (const SceneObject* root : RootObjects())
+            if ((withCity || root->Name() != engine::GeoRenderer::kRootName) && ShowsIn(*root, name)) return;
         if (Time().unscaledTime > deadline || App().IsQuitting())
             throw std::runtime_error(fmt::format("'{}' did not become active", name));
-        int frames = 0;
-        do loop.RunFrame();
-        while (App().IsLoading() && ++frames < kLoadingFramesPerSearch);
+        loop.RunFrame();
     }
 }
 

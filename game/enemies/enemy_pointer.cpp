@@ -2,6 +2,7 @@
 
 #include "game/combat/damage_manager.h"
 #include "platform/data/fields.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 
@@ -27,13 +28,15 @@ void EnemyPointer::LateUpdate() {
     if (!camera || !screen) return;
     const Vec3 enemy = Object().Position();
     const Vec3 fromCamera = enemy - camera->Object().Position();
-    const bool isCarried = health->Object().Parent() != nullptr;
-    arrow->SetActive(health->hp > 0 && !isCarried && glm::length(fromCamera) < kPointerRange);
-
     const Vec3 seen = camera->WorldToScreenPoint(enemy);
     Vec2 position = (Vec2(seen) - screen->center) / screen->scale;
+    const bool inView = seen.z > 0 && glm::all(glm::lessThan(glm::abs(position), kInView * screen->size));
+    const bool isCarried = health->Object().Parent() != nullptr;
+    const bool isChasing = health->Object().GetComponent<NavAgent>() != nullptr;
+    arrow->SetActive(health->hp > 0 && !isCarried && (inView || isChasing) && glm::length(fromCamera) < kPointerRange);
+
     float turn = 0;
-    if (seen.z <= 0 || glm::any(glm::greaterThan(glm::abs(position), kInView * screen->size))) {
+    if (!inView) {
         // As on a map that has the way ahead at its top.
         const float bearing = DeltaAngle(Heading(camera->Object().Forward()), Heading(fromCamera));
         position = Vec2(std::sin(bearing * kDegToRad), -std::cos(bearing * kDegToRad)) * kRing * screen->size;

@@ -6,8 +6,8 @@ namespace orvane::game {
 
 class DamageManager;
 
-/// An arrow on the screen that an enemy carries. It hangs over him while he is in view, behind walls too, and otherwise
-/// points to his side from a ring round the middle of the screen. Its object is a screen canvas.
+/// An arrow on the screen that an enemy carries. It hangs over him while he is in view, behind walls too. Out of view,
+/// unless he has parked, it points to him from a ring round the middle of the screen. Its object is a screen canvas.
 class EnemyPointer final : public Component {
 public:
     void ListFields(Fields& fields) override;

@@ -7,6 +7,7 @@
 #include "platform/data/fields.h"
 #include "platform/input/controls.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/raycast_vehicle.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world/clock.h"
@@ -38,6 +39,9 @@ void CarController::Drive(float throttle, float steer, bool handbrake) {
 
     vehicle_->acceleration = stopping ? 0 : throttle * acceleration * (1 - shareOfTopSpeed * shareOfTopSpeed);
     vehicle_->braking = stopping ? braking : vehicle_->acceleration == 0 ? kEngineBraking : 0;
+    // Tyres answer the pull of a slope one step late, so a parked car would creep downhill.
+    if (standing && stopping && vehicle_->WheelsOnGround() > 2)
+        body_->AddForce(-ProjectOnPlane(kGravity, Object().Up()), ForceMode::Acceleration);
     const float lock = maxSteering * Lerp(1, kSteeringAtSpeed, std::abs(speed) / topSpeed);
     vehicle_->steering = MoveTowards(vehicle_->steering, steer * lock, kSteeringDegreesPerSecond * DeltaTime());
     if (engineSound_) engineSound_->volume = Lerp(kIdleVolume, 1, shareOfTopSpeed);

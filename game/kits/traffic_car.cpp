@@ -55,7 +55,7 @@ bool TrafficCar::MustWait() {
     const auto& box = Object().RequireComponent<BoxCollider>();
     const Ray ahead{Object().Position() + kUp * kWatchRadius, Object().Forward()};
     waiting_ = driving_ && SphereCast(ahead, kWatchRadius, box.Size().z / 2 + kWatchDistance,
-                                      LayerMask::Of(Object().Layer()), standsInTheWay);
+                                      LayerMask::Named({"Car", "Player"}), standsInTheWay);
     return waiting_;
 }
 

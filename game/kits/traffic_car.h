@@ -16,7 +16,8 @@ public:
     /// Hands the car over to physics, for good.
     void StopDriving();
     bool IsDriving() const { return driving_; }
-    /// Looks ahead, and says whether to wait: behind a police car, a car that is out of action, or one that waits.
+    /// Looks ahead, and says whether to wait: behind the player, a police car, a car that is out of action, or one that
+    /// waits.
     bool MustWait();
 
     void ListFields(Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "game/enemies/robot_ai.h"
 #include "game/enemies/spawners.h"
 #include "game/level/global_scripts.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/graphics.h"
@@ -120,6 +121,7 @@ TEST_F(CombatTest, PoliceCarsQueueUpRatherThanParkInEachOther) {
 TEST_F(CombatTest, APoliceManGoesRoundACarInHisWay) {
     for (const float heading : {0.0f, 40.0f, 90.0f}) {
         SceneObject& car = Place("enemies/police_car", {0, 0, 25});
+        Destroy(car.RequireComponent<NavAgent>());
         car.SetRotation(Euler({0, heading, 0}));
         SceneObject& man = Place("enemies/police_man", {0, 0, 32});
         man.RequireComponent<PoliceManKickStart>().Target = Named("Robot");
