@@ -30,7 +30,8 @@ constexpr int kFramesPerMinute = 3600;
 constexpr int kMinutesPerReport = 3;
 constexpr int kFramesPerDrawing = 1200;
 /// Memory is level when the later half of a run needs no more than so many MiB over the most of the earlier half.
-constexpr double kLevelMebibytes = 8;
+/// What a software GL holds varies by almost as much with the last view that it drew.
+constexpr double kLevelMebibytes = 16;
 constexpr double kMebibyte = 1 << 20;
 
 /// A key, and the mean seconds for which it is down and up.
@@ -55,10 +56,13 @@ public:
 
     void PlayFrame() {
         for (std::size_t i = 0; i < kHabits.size(); ++i) {
-            const double seconds = down_[i] ? kHabits[i].down : kHabits[i].up;
-            if (!std::bernoulli_distribution(Application::kHeadlessFrame / seconds)(random_)) continue;
-            down_[i] = !down_[i];
-            Input().Post(KeyEvent{kHabits[i].key, down_[i]});
+            const Habit& habit = kHabits[i];
+            const bool toggles =
+                std::bernoulli_distribution(Application::kHeadlessFrame / (down_[i] ? habit.down : habit.up))(random_);
+            // In a dialog, the other keys would choose a button that leaves the level.
+            const bool mayPress = Time().timeScale > 0 || habit.key == std::string_view("Return");
+            const bool down = mayPress && down_[i] != toggles;
+            if (std::exchange(down_[i], down) != down) Input().Post(KeyEvent{habit.key, down});
         }
     }
 

@@ -20,6 +20,8 @@ constexpr float kRestingSlack = 0.5f;
 constexpr float kGroundReach = 2;
 /// A path is planned again when the destination has moved by this share of the way there.
 constexpr float kReplanShare = 0.1f;
+/// Of the stopping distance, while the way ahead still bends.
+constexpr float kStopShareRoundCorner = 0.5f;
 /// Metres a second, up to the very stop.
 constexpr float kCrawl = 0.7f;
 constexpr float kTiltRate = 8;
@@ -133,8 +135,9 @@ void Crowd::Steer(Member& member) {
             detour_->requestMoveTarget(member.slot, goal->polygon, &goal->position.x);
     }
 
+    const bool isRoundCorner = walker.ncorners > 1;
+    float wayLeft = distance - std::max(agent.stoppingDistance * (isRoundCorner ? kStopShareRoundCorner : 1), kArrival);
     // The path ends short of a destination that cannot be reached.
-    float wayLeft = distance - std::max(agent.stoppingDistance, kArrival);
     if (walker.targetState == DT_CROWDAGENT_TARGET_VALID)
         wayLeft =
             std::min(wayLeft, glm::distance(XZ(ToVec3(walker.corridor.getTarget())), XZ(member.leftAt)) - kArrival);

@@ -13,8 +13,9 @@ class Crowd;
 }
 
 /// Moves its object over the navigation mesh and around other agents, after `Update`. Within `stoppingDistance` of its
-/// destination it comes to a dead stop. It leaves the object alone while there is no mesh near it, and while the object
-/// has a `Rigidbody` that is not kinematic; when something else moves the object, the agent goes on from there.
+/// destination, or half of that while it is round a corner, it comes to a dead stop. It leaves the object alone while
+/// there is no mesh near it, and while the object has a `Rigidbody` that is not kinematic; when something else moves
+/// the object, the agent goes on from there.
 class NavAgent final : public Component {
 public:
     /// Cheap enough to call every frame.
