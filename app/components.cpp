@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app/level/city_level.h"
+#include "app/orbit_above_ground.h"
 #include "engine/components.h"
 #include "game/components.h"
 #include "platform/components.h"
@@ -11,7 +12,7 @@ void RegisterAllComponents() {
     RegisterPlatformComponents();
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
-    RegisterComponents<CityLevel>();
+    RegisterComponents<CityLevel, OrbitAboveGround>();
 }
 
 }  // namespace orvane::app
