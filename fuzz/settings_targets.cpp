@@ -59,6 +59,8 @@ void UseTheme(std::string_view input) {
 /// The content's themes, and a small one around each of its styles.
 Texts ThemeSeeds() {
     Texts themes = ContentWith({"ThemeName"});
+    themes.emplace_back(R"({"extends": "SystemDefaultTheme/DefaultTheme", "BuildingTerrain": {"minAreaSqrMeters": 9},
+        "RoadTerrain": {"baseAltitude": 0, "bridgeElevationDefault": 4, "tunnelDepthDefault": 4}})");
     for (const std::string& style : ContentWith({"TopMaterial", "TerrainFill", "TerrainEdge", "TransportEdging"})) {
         const std::string kind = ParseLeniently(style).value("kind", "");
         const char* list = kind == "Buildings"      ? "BuildingsToRender"

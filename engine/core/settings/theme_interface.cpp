@@ -1,11 +1,21 @@
 #include "engine/core/settings/theme_interface.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "platform/data/fields.h"
 
 namespace orvane::engine {
 namespace {
+
+constexpr float kWidestRoadMetres = 200;
+constexpr float kLargestRoadOffsetMetres = 1000;
+
+void LimitMetres(const DataNode& object, std::string_view field, float limit) {
+    if (const std::optional<DataNode> metres = object.Find(field); metres && std::abs(metres->AsNumber()) > limit)
+        metres->Fail(fmt::format("must be within {} m of 0", limit));
+}
 
 template <class Entry, class Subtype>
 void InstantiateEntries(std::vector<Entry>& entries, std::vector<std::shared_ptr<Subtype>>& subtypes) {
@@ -64,6 +74,11 @@ void OrvaneThemeInterface::SetVariables(OrvaneTheme& theme) {
 
 void OrvaneThemeInterface::Validate(const DataNode& node) {
     origin_ = node.Origin();
+    if (const std::optional<DataNode> roads = node.Find("TransportToRender"))
+        for (const DataNode& road : roads->Items()) LimitMetres(road, "roadWidth", kWidestRoadMetres);
+    if (const std::optional<DataNode> settings = node.Find("RoadTerrain"))
+        for (const char* offset : {"baseAltitude", "bridgeElevationDefault", "tunnelDepthDefault"})
+            LimitMetres(*settings, offset, kLargestRoadOffsetMetres);
 }
 
 void OrvaneThemeInterface::ListFields(Fields& fields) {

@@ -67,6 +67,10 @@ TEST_F(SettingsTest, MistakesNameTheirPlace) {
          "'sea'"},
         {Refusal<OrvaneThemeInterface>(R"({"EarthToRender": [{"SubtypeName": "undefined_subtype"}]})"),
          "undefined_subtype"},
+        {Refusal<OrvaneThemeInterface>(R"({"TransportToRender": [{"SubtypeName": "a", "roadWidth": 2e9}]})"),
+         "roadWidth"},
+        {Refusal<OrvaneThemeInterface>(R"({"RoadTerrain": {"bridgeElevationDefault": -3e38}})"),
+         "RoadTerrain.bridgeElevationDefault"},
     };
     for (const auto& [refusal, expected] : cases) EXPECT_THAT(refusal, HasSubstr(expected));
     EXPECT_EQ(Logged("An error occured due to the subtype 'sea' being defined twice."), 1);
