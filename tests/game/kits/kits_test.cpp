@@ -135,7 +135,7 @@ TEST_F(Kits, CarParksClimbsAndReversesOnASteepHill) {
     StepSeconds(3);
     const Vec3 parked = car.Position();
     StepSeconds(5);
-    EXPECT_TRUE(Near(car.Position(), parked, 0.5f));
+    EXPECT_TRUE(Near(car.Position(), parked, 0.05f));
 
     Hold({"W"}, 4);
     EXPECT_GT(car.Position().z, 40);
