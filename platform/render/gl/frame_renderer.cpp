@@ -12,7 +12,7 @@ namespace {
 /// A piece that would cover less than a square of this side is not drawn.
 constexpr float kLeastPixels = 1.3f;
 /// A fast frame leaves out more, and takes larger things for blobs.
-constexpr float kFastLeastPixels = 1.8f;
+constexpr float kFastLeastPixels = 2.5f;
 
 /// From below this height over the roofs, most of a town is hidden by the next few houses. Metres.
 constexpr float kOccludedAltitude = 40;

@@ -32,6 +32,7 @@ void SetDepth(bool test, bool write) {
 
 void Painter::BeginFrame(Quality quality) {
     programs_.SetQuality(quality);
+    textures_.SetBlendsMipmaps(quality == Quality::Fine);
     stats_ = {};
     textures_.DropUnused();
 }

@@ -31,11 +31,12 @@ void Textures::Bind(const std::shared_ptr<Texture>& texture) {
     const std::shared_ptr<Texture>& shown = texture && !texture->GetImage().IsEmpty() ? texture : white_;
     Uploaded& uploaded = cache_.For(shown);
     glBindTexture(GL_TEXTURE_2D, uploaded.name.Id());
-    const std::pair sampling(shown->wrap, shown->filter);
+    const std::tuple sampling(shown->wrap, shown->filter, blendsMipmaps_);
     if (std::exchange(uploaded.sampling, sampling) == sampling) return;
     if (anisotropy_ > 1 && uploaded.mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     const GLint filter = shown->filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
-    SetSampling(uploaded.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
+    const GLint mipmapped = blendsMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    SetSampling(uploaded.mipmaps ? mipmapped : filter, filter,
                 shown->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 

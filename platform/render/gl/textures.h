@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "platform/assets/texture.h"
 #include "platform/render/gl/asset_cache.h"
@@ -14,6 +15,8 @@ public:
 
     /// To the active unit. A null or empty texture is white.
     void Bind(const std::shared_ptr<Texture>& texture);
+    /// Blending two mipmap levels hides where they meet, and doubles what a software GL pays for a texture.
+    void SetBlendsMipmaps(bool blends) { blendsMipmaps_ = blends; }
     void DropUnused() { cache_.DropUnused(); }
 
 private:
@@ -22,10 +25,11 @@ private:
 
         TextureName name;
         bool mipmaps;
-        std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
+        std::optional<std::tuple<TextureWrap, TextureFilter, bool>> sampling;
     };
 
     float anisotropy_;
+    bool blendsMipmaps_ = true;
     AssetCache<Texture, Uploaded> cache_;
     std::shared_ptr<Texture> white_ = std::make_shared<Texture>(2, 2);
 };
