@@ -4,6 +4,7 @@
 #include "engine/core/orvane.h"
 #include "engine/core/run/messages.h"
 #include "engine/foundation/stats/benchmarker.h"
+#include "engine/mapdata/download/www_requestor.h"
 #include "engine/mapdata/geo/geo_fence.h"
 #include "engine/mapdata/services/map_server_tile.h"
 #include "platform/world/clock.h"
@@ -39,7 +40,8 @@ Routine TerrainHeightParser::LoadMapTiles(OrvaneProject& project, TerrainHeightS
         co_await LoadPass(tiles, load, *project.DataSource);
         std::erase_if(load.failedLoadTiles,
                       [](const MapServerTile* tile) { return tile->IsWWW_Unauthorized() || tile->IsWWW_NotFound(); });
-        if (load.failedLoadTiles.empty() || passes == maxLoadAttempts) break;
+        // After a fatal error no request is sent again, so a further pass could only fail the same tiles.
+        if (load.failedLoadTiles.empty() || passes == maxLoadAttempts || WWWRequestor::Shared().abortAllRequests) break;
 
         PrintMessage(
             fmt::format("Reapptempting to download elevation tiles as {} out of {} tiles failed to download...",

@@ -148,6 +148,19 @@ TEST_F(ElevationTest, ATileThatNeverLoadsIsFlatAndCostsOnlyItself) {
     EXPECT_TRUE(WWWRequestor::IsDataMissing());
 }
 
+TEST_F(ElevationTest, AFatalAnswerEndsTheLoadWithoutFurtherPasses) {
+    // The other tiles are still waiting when the 404 stops every request.
+    serve = [](const LoopbackServer::Request& request) {
+        return request.path.ends_with("8191/8192.png") ? Reply{.status = 404}
+                                                       : Reply{.fault = LoopbackServer::Fault::Stall};
+    };
+    Load();
+    EXPECT_EQ(Logged("Reapptempting to download elevation tiles"), 0);
+    EXPECT_EQ(Logged("Failed to load elevation tile"), 4);
+    EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_TRUE(WWWRequestor::IsDataMissing());
+}
+
 TEST_F(ElevationTest, HeightCubesStandOnTheSlope) {
     Load();
     const SceneObject& cubes = loader.currTileRange->TryGetElevationRasterTile(1, 0)->RenderAsElevationCubes(
