@@ -133,7 +133,10 @@ std::vector<Vec3> OrvaneGeoFence::ConvertLatLngToXYZ(std::span<const GenericGeoL
 std::vector<Vec3> OrvaneGeoFence::ConvertBNGToXYZ(std::span<const GenericGeoLocation> coords, double altitude) const {
     const NationalGridBox& grid = NationalGrid();
     return ConvertEach(coords, [&](GenericGeoLocation at) {
-        return Vec3(at.x - grid.bngCenterEasting, altitude, at.y - grid.bngCenterNorthing);
+        const double east = at.x - grid.bngCenterEasting;
+        const double north = at.y - grid.bngCenterNorthing;
+        return Vec3(grid.worldCenterX + grid.xPerEasting * east + grid.xPerNorthing * north, altitude,
+                    grid.worldCenterZ + grid.zPerEasting * east + grid.zPerNorthing * north);
     });
 }
 
@@ -176,12 +179,29 @@ const NationalGridBox& OrvaneGeoFence::NationalGrid() const {
                                                                    {latCenter, lngWest},
                                                                    {latNorth, lngCenter},
                                                                    {latCenter, lngEast}});
-        nationalGrid_ = {.bngCenterEasting = at[0].x,
-                         .bngCenterNorthing = at[0].y,
-                         .bngSouth = at[1].y,
-                         .bngWest = at[2].x,
-                         .bngNorth = at[3].y,
-                         .bngEast = at[4].x};
+        NationalGridBox grid = {.bngCenterEasting = at[0].x,
+                                .bngCenterNorthing = at[0].y,
+                                .bngSouth = at[1].y,
+                                .bngWest = at[2].x,
+                                .bngNorth = at[3].y,
+                                .bngEast = at[4].x};
+        // The same steps across the area in world space and on the grid give the grid's turn and stretch. Neither
+        // is quite the same all over, so at the corners of an area 4 km wide this is off by up to a metre.
+        const Vec3 centre = ConvertLatLngToXYZ(latCenter, lngCenter, 0);
+        const Vec3 across = ConvertLatLngToXYZ(latCenter, lngEast, 0) - ConvertLatLngToXYZ(latCenter, lngWest, 0);
+        const Vec3 up = ConvertLatLngToXYZ(latNorth, lngCenter, 0) - ConvertLatLngToXYZ(latSouth, lngCenter, 0);
+        const double eastAcross = at[4].x - at[2].x, northAcross = at[4].y - at[2].y;
+        const double eastUp = at[3].x - at[1].x, northUp = at[3].y - at[1].y;
+        grid.worldCenterX = centre.x;
+        grid.worldCenterZ = centre.z;
+        if (const double det = eastAcross * northUp - eastUp * northAcross; std::abs(det) > 1e-9) {
+            // World = [across up] * inverse([grid across, grid up]).
+            grid.xPerEasting = (across.x * northUp - up.x * northAcross) / det;
+            grid.xPerNorthing = (up.x * eastAcross - across.x * eastUp) / det;
+            grid.zPerEasting = (across.z * northUp - up.z * northAcross) / det;
+            grid.zPerNorthing = (up.z * eastAcross - across.z * eastUp) / det;
+        }
+        nationalGrid_ = grid;
     }
     return *nationalGrid_;
 }

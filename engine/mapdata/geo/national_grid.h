@@ -14,6 +14,15 @@ struct NationalGridBox {
     double bngWest = 0;
     double bngNorth = 0;
     double bngEast = 0;
+    /// World x and z per metre east and north on the grid. The grid is turned and stretched a little against the
+    /// area's own metres, which follow the meridians: half a degree and a thousandth in the west of England.
+    double xPerEasting = 1;
+    double xPerNorthing = 0;
+    double zPerEasting = 0;
+    double zPerNorthing = 1;
+    /// Where the centre lies in world space.
+    double worldCenterX = 0;
+    double worldCenterZ = 0;
 };
 
 /// The easting and northing of each WGS 84 place. Throws when PROJ or its database is not installed.

@@ -2,6 +2,7 @@
 
 #include "engine/mapdata/geo/cartography.h"
 #include "engine/mapdata/geo/geo_fence.h"
+#include "engine/mapdata/geo/national_grid.h"
 #include "engine/mapdata/geo/overlay_manager.h"
 #include "engine/mapdata/services/raster_tile.h"
 #include "platform/world/scene_object.h"
@@ -99,6 +100,29 @@ TEST_F(GeoFenceTest, NationalGridAgreesWithTheOrdnanceSurvey) {
     EXPECT_TRUE(fence->ContainsCoordinatesBNG(tower.x + 190, tower.y - 290));
     EXPECT_FALSE(fence->ContainsCoordinatesBNG(tower.x + 210, tower.y));
     EXPECT_FALSE(fence->ContainsCoordinatesBNG(tower.x, tower.y + 310));
+}
+
+TEST_F(GeoFenceTest, NationalGridFeaturesLieWhereTheirPlacesDo) {
+    // Far east of the grid's central meridian it is turned by three degrees; in the west, by half of one.
+    struct Area {
+        double lat, lng, meters;
+        float tolerance;
+    };
+    for (const Area area : {Area{52.658, 1.716, 4000, 1.5f}, Area{51.45535, -2.595, 760, 0.05f}}) {
+        const auto fence = OrvaneGeoFence::SnapToTiles(
+            *OrvaneGeoFence::NewWithPositionAndMeters(area.lat, area.lng, area.meters, area.meters, 17));
+        const std::vector<GeoLocationLatLng> places = {{fence->latNorth, fence->lngWest},
+                                                       {fence->latNorth, fence->lngEast},
+                                                       {fence->latSouth, fence->lngEast},
+                                                       {fence->latSouth, fence->lngWest},
+                                                       {fence->latCenter, fence->lngCenter}};
+        const std::vector<GenericGeoLocation> onGrid = ToNationalGrid(places);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Vec3 fromGrid = fence->ConvertBNGToXYZ({&onGrid[i], 1}, 0).front();
+            const Vec3 fromPlace = fence->ConvertLatLngToXYZ(places[i].latitude, places[i].longitude, 0);
+            EXPECT_TRUE(Near(fromGrid, fromPlace, area.tolerance)) << area.lng << " corner " << i;
+        }
+    }
 }
 
 TEST_F(GeoFenceTest, ModelsReplaceWhatIsOnTheirLayerAndStandOnTheRest) {
