@@ -1,4 +1,10 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/data_source/data_source.h"
 #include "engine/core/orvane.h"
@@ -26,6 +32,59 @@ constexpr const char* kBytes = "MAPBOX_STREETS_V7_ALL";
 constexpr const char* kPicture = "MAPBOX_SATELLITE";
 constexpr const char* kJson = R"({"roads": {}})";
 constexpr const char* kSignInPage = "<html>Please sign in.</html>";
+
+/// A bare TCP server on 127.0.0.1 that resets its first connections as soon as a request has arrived, and answers
+/// the later ones with a body. HTTP servers cannot be made to reset a connection, so it speaks just enough HTTP.
+class ResettingServer {
+public:
+    ResettingServer(int resets, std::string body) : resets_(resets), body_(std::move(body)) {
+        listening_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        if (::bind(listening_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listening_, 16) != 0 ||
+            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        address_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        thread_ = std::thread([this] { Serve(); });
+    }
+
+    ~ResettingServer() {
+        ::shutdown(listening_, SHUT_RDWR);  // Wakes the accept.
+        thread_.join();
+        ::close(listening_);
+    }
+
+    const std::string& Address() const { return address_; }
+    int Connections() const { return connections_; }
+
+private:
+    void Serve() {
+        for (int connection; (connection = ::accept(listening_, nullptr, nullptr)) >= 0; ::close(connection)) {
+            std::string request(4096, '\0');
+            for (std::size_t got = 0; request.find("\r\n\r\n") == std::string::npos && got < request.size();) {
+                const ssize_t n = ::recv(connection, request.data() + got, request.size() - got, 0);
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            if (connections_++ < resets_) {
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};  // Closing then sends a reset, not a goodbye.
+                ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                continue;
+            }
+            const std::string reply =
+                "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body_.size()) + "\r\n\r\n" +
+                body_;
+            ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int resets_;
+    std::string body_;
+    int listening_ = -1;
+    std::string address_;
+    std::atomic<int> connections_ = 0;
+    std::thread thread_;
+};
 
 class RequestTest : public test::WorldTest, public Tracked {
 protected:
@@ -108,6 +167,17 @@ TEST_F(RequestTest, ThreeErrorsAreSurvivedAndAFourthIsFatal) {
     EXPECT_TRUE(Fetch(kBytes, {error})->isFailedToLoad);
     EXPECT_EQ(RequestsMade(), 4U);
     EXPECT_TRUE(WWWRequestor::Shared().abortAllRequests);
+}
+
+TEST_F(RequestTest, ConnectionsResetByTheServerAreTriedAgain) {
+    const ResettingServer resetting(2, kJson);
+    source->baseAddresses[kText] = resetting.Address() + "/";
+    const Tile tile = Start(kText);
+    Settle();
+    EXPECT_TRUE(tile->isLoaded);
+    EXPECT_EQ(resetting.Connections(), 3);
+    EXPECT_EQ(Logged("Reattempting (2) to load tile"), 1);
+    EXPECT_FALSE(WWWRequestor::IsDataMissing());
 }
 
 TEST_F(RequestTest, AFatalStatusEndsEveryRequestUntilTheNextRun) {
