@@ -1,5 +1,7 @@
 #include "engine/foundation/tools/screen.h"
 
+#include <cmath>
+
 #include "engine/foundation/tools/numbers.h"
 #include "platform/assets/texture.h"
 #include "platform/render/display.h"
@@ -53,9 +55,14 @@ void ShowTextureStreched(const std::shared_ptr<Texture>& texture) {
 }
 
 void TileTexture(const std::shared_ptr<Texture>& texture, const Rect& tile, const Rect& area, ScaleMode scaleMode) {
+    // One a pixel fills the largest screens; a tile of almost no size would otherwise ask for drawing without end.
+    constexpr double kMostTiles = 10'000'000;
     if (!(tile.width > 0 && tile.height > 0)) return;
     const Vec2 tiles = area.Size() / tile.Size();
     if (!IsFinite(tiles)) return;
+    if (!(tiles.x > 0 && tiles.y > 0)) return;
+    if (const double count = std::ceil(double{tiles.x}) * std::ceil(double{tiles.y}); count > kMostTiles)
+        return LogWarning("TileTexture: {:.3g} tiles are too many, so nothing is drawn.", count);
     for (int row = 0; static_cast<float>(row) < tiles.y; ++row) {
         for (int column = 0; static_cast<float>(column) < tiles.x; ++column) {
             const Vec2 corner = area.Min() + Vec2(column, row) * tile.Size();

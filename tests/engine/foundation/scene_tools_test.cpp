@@ -106,11 +106,14 @@ TEST_F(SceneToolsTest, TexturesAreTiledOverTheFrame) {
     display.Resize(120, 60);
     display.OnOverlay.Subscribe(*this, [&] {
         TileTexture(red, {0, 0, 40, 20}, {0, 0, 80, 20}, ScaleMode::ScaleToFit);
-        for (const float step : {0.0f, -5.0f})
+        for (const float step : {0.0f, -5.0f, 1e-30f})
             TileTexture(red, {0, 0, step, 5}, {0, 0, 9, 9}, ScaleMode::StretchToFill);
+        for (const Rect flat : {Rect{0, 0, -9, -9}, Rect{0, 0, 0, 9}})
+            TileTexture(red, {0, 0, 1e-30f, 1e-30f}, flat, ScaleMode::StretchToFill);
     });
     const Image frame = display.Capture();
     EXPECT_EQ(Logged("Inside TileTexture="), 2);
+    EXPECT_EQ(Logged("tiles are too many"), 1);
     EXPECT_EQ(frame.At(60, 10), (Color32{255, 0, 0, 255}));
     EXPECT_NE(frame.At(45, 10), frame.At(60, 10));
     EXPECT_EQ(GetGUIRect({0, 0, 4, 1}, 0.5f, {0.25f, 0}), (Rect{60, 22.5f, 60, 15}));
