@@ -72,6 +72,8 @@ void GameDialogs::ListFields(Fields& fields) {
     fields("mobileControls", mobileControls);
     fields("timecontroller", timecontroller);
     fields("MissionStatement", MissionStatement);
+    fields("failedHint", failedHint);
+    fields("timeUpHint", timeUpHint);
     fields("lvlComplete", lvlComplete);
     fields("lvlFail", lvlFail);
     fields("buttonSound", buttonSound);
@@ -118,6 +120,8 @@ void GameDialogs::Dia_Failed() {
     if (std::exchange(isGameOver, true)) return;
 
     PlaySound(lvlFail);
+    const TimeController* clock = timecontroller->GetComponent<TimeController>();
+    if (failedHint && clock && clock->isTimeOver) failedHint->text = timeUpHint;
     FreezeBehind(*failedPanel);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/world/component.h"
 
@@ -45,6 +46,9 @@ public:
     /// Carries the level's `TimeController`.
     Ref<SceneObject> timecontroller;
     Ref<UiText> MissionStatement;
+    /// The failure panel's advice, which `timeUpHint` replaces when the clock has run out. It may be unset.
+    Ref<UiText> failedHint;
+    std::string timeUpHint;
     std::shared_ptr<AudioClip> lvlComplete;
     std::shared_ptr<AudioClip> lvlFail;
     std::shared_ptr<AudioClip> buttonSound;

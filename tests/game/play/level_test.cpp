@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/combat/damage_manager.h"
 #include "game/level/game_manager.h"
 #include "game/level/global_scripts.h"
@@ -68,6 +70,7 @@ TEST_F(LevelTest, TimeRunsOutOnceAndALateWinShowsNothing) {
     StepSeconds(10);
     EXPECT_TRUE(Shows("failedPanel"));
     EXPECT_EQ(Label("TimeLeft"), "00:00");
+    EXPECT_THAT(Label("Hint"), testing::HasSubstr("clock ran out"));
 
     KillDummies(8);
     EXPECT_FALSE(Shows("successPanel"));
@@ -106,6 +109,7 @@ TEST_P(PlayerDeathTest, OneKillShortOfTheTargetLosesTheLevel) {
     EXPECT_FALSE(Shows("CarForm")) << "the dead do not change form";
     StepSeconds(0.4f);
     EXPECT_TRUE(Shows("failedPanel"));
+    EXPECT_THAT(Label("Hint"), testing::HasSubstr("health"));
     EXPECT_EQ(GlobalScripts::Instance().enemycount, 7);
 }
 
