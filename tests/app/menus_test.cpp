@@ -1,4 +1,6 @@
 /// The ways through the menus, over several starts of the program.
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +92,26 @@ TEST_F(MenusTest, ATurnOfTheWheelAndAnExchangeSurviveARestart) {
     const test::Dump again = ReadDump("again.json");
     EXPECT_EQ(again["CoinsText"].text, std::to_string(coins));
     EXPECT_EQ(again["DiamondsText"].text + again["GemsText"].text, "00");
+}
+
+TEST_F(MenusTest, AProgramKilledMidPlayKeepsWhatItHadStored) {
+    // Killed while it runs on, after the turn was stored, at no particular frame. What was there before stays too.
+    folder.Write("data/settings.json", R"({"locks": 2})");
+    const test::ProgramRun killed = PlayAndKill({"play", "--scene", "MainMenu"}, R"(
+        tap Spin
+        until TurnButton
+        tap TurnButton
+        wait 4.2
+        dump paid.json
+        wait 60000)",
+                                                "paid.json", 0.2);
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
+    const int coins = 2000 - 300 + std::stoi(ReadDump("paid.json")["CoinsDeltaText"].text);
+    EXPECT_EQ(Stored("Coins"), coins);
+    EXPECT_EQ(Stored("locks"), 2);
+
+    ASSERT_TRUE(Ended(Play({"play", "--scene", "ModeSelection"}, "tap Spin\nuntil TurnButton\ndump again.json"), 0));
+    EXPECT_EQ(ReadDump("again.json")["CoinsText"].text, std::to_string(coins));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -37,11 +39,27 @@ pid_t Spawn(std::vector<std::string> arguments, const std::filesystem::path& wor
 }  // namespace
 
 ProgramRun RunOrvane(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) {
+    return KillOrvaneAfter(arguments, workingFolder, {}, 0);
+}
+
+ProgramRun KillOrvaneAfter(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                           const std::filesystem::path& cue, double graceSeconds) {
     const TempFolder scratch;
     const auto started = std::chrono::steady_clock::now();
+    const pid_t process = Spawn(arguments, workingFolder, scratch.Path() / "log");
     int status = 0;
     rusage usage{};
-    wait4(Spawn(arguments, workingFolder, scratch.Path() / "log"), &status, 0, &usage);
+    bool ended = false;
+    if (!cue.empty()) {
+        while (!(ended = wait4(process, &status, WNOHANG, &usage) == process) &&
+               !std::filesystem::exists(workingFolder / cue))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(graceSeconds));
+            kill(process, SIGKILL);
+        }
+    }
+    if (!ended) wait4(process, &status, 0, &usage);
     return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
             .log = ReadFile(scratch.Path() / "log").value(),
             .seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
@@ -100,9 +118,14 @@ std::vector<Dump::Object> Dump::With(std::string_view component) const {
 }
 
 ProgramRun ProgramTest::Play(std::vector<std::string> arguments, std::string_view script) const {
+    return PlayAndKill(std::move(arguments), script, "", 0);
+}
+
+ProgramRun ProgramTest::PlayAndKill(std::vector<std::string> arguments, std::string_view script, std::string_view cue,
+                                    double graceSeconds) const {
     folder.Write("script.txt", script);
     arguments.insert(arguments.end(), {"--headless", "--seed", "1", "--data-dir", "data", "--script", "script.txt"});
-    return RunOrvane(arguments, folder.Path());
+    return KillOrvaneAfter(arguments, folder.Path(), cue, graceSeconds);
 }
 
 }  // namespace orvane::test

@@ -24,6 +24,10 @@ struct ProgramRun {
 
 /// Runs `orvane` with these arguments in a working folder, and waits for it.
 ProgramRun RunOrvane(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
+/// The same, but once the file `cue` has appeared in the working folder and `graceSeconds` more have passed, the
+/// program is killed at once, as by a power cut. An empty `cue` lets it end by itself.
+ProgramRun KillOrvaneAfter(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                           const std::filesystem::path& cue, double graceSeconds);
 
 /// EXPECT_TRUE(Ended(run, 0)) shows the log when the status is another.
 testing::AssertionResult Ended(const ProgramRun& run, int status);
@@ -61,6 +65,9 @@ class ProgramTest : public testing::Test {
 protected:
     /// `arguments` start with "view" or "play".
     ProgramRun Play(std::vector<std::string> arguments, std::string_view script) const;
+    /// The same, but the program is killed `graceSeconds` after the script's file `cue` has appeared.
+    ProgramRun PlayAndKill(std::vector<std::string> arguments, std::string_view script, std::string_view cue,
+                           double graceSeconds) const;
     /// Reads the file of a script's `dump NAME`.
     Dump ReadDump(std::string_view name) const { return Dump(folder.Path() / name); }
 
