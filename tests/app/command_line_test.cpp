@@ -1,5 +1,7 @@
 /// What the program promises on its command line: statuses, errors, secrets and repeatability.
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -34,12 +36,13 @@ std::vector<std::string> ErrorsOf(const ProgramRun& run) {
 
 class CommandLineTest : public test::ProgramTest {
 protected:
-    /// A few tiles in the middle of the sample city, unless the arguments say otherwise.
-    ProgramRun View(Arguments arguments, std::string_view script = "") const {
+    /// A few tiles in the middle of the sample city, unless the arguments say otherwise. With a `cue`, the program is
+    /// killed soon after that file has appeared in the working folder.
+    ProgramRun View(Arguments arguments, std::string_view script = "", std::string_view cue = "") const {
         if (std::ranges::find(arguments, "--metres") == arguments.end())
             arguments.insert(arguments.end(), {"--metres", "100"});
         arguments.insert(arguments.begin(), "view");
-        return Play(std::move(arguments), script);
+        return PlayAndKill(std::move(arguments), script, cue, 0.2);
     }
 };
 
@@ -127,11 +130,12 @@ TEST_F(CommandLineTest, APlaceBeyondTheSampleDataSaysHowToGetThere) {
 /// The same, against a tile server that wants a key.
 class TileServiceTest : public CommandLineTest {
 protected:
-    ProgramRun ViewFrom(const std::string& address) const {
+    ProgramRun ViewFrom(const std::string& address, Arguments arguments = {}, std::string_view cue = "") const {
         folder.Write("source.json", fmt::format(R"({{"mapService": "MAPBOX_STREETS_V7_ALL", "apiKeyMapServer": "{}",
                                                     "baseAddresses": {{"MAPBOX_STREETS_V7_ALL": "{}"}}}})",
                                                 kKey, address));
-        ProgramRun run = View({"--data-source", "source.json"}, "dump city.json");
+        arguments.insert(arguments.end(), {"--data-source", "source.json"});
+        ProgramRun run = View(std::move(arguments), "dump city.json", cue);
         EXPECT_FALSE(run.Logged(kKey)) << run.log;
         return run;
     }
@@ -172,6 +176,34 @@ TEST_F(TileServiceTest, AFailingServerIsExplainedWithStatusOneAndLeavesNothingBe
     }
     const LoopbackServer mended([this](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = tile}; });
     EXPECT_TRUE(Ended(ViewFrom(mended.Address()), 0));
+}
+
+TEST_F(TileServiceTest, AProgramKilledInTheMiddleOfItsDownloadsHarmsNoLaterRun) {
+    // The first tile arrives whole and is cached; the others are under way when the program is killed.
+    const Arguments area = {"--metres", "400"};
+    std::atomic<int> requests = 0;
+    {
+        const LoopbackServer stalling([&](const LoopbackServer::Request&) {
+            if (requests++ == 0) return LoopbackServer::Reply{.body = tile};
+            folder.Write("cue", "");
+            return LoopbackServer::Reply{.fault = LoopbackServer::Fault::Stall};
+        });
+        const ProgramRun killed = ViewFrom(stalling.Address(), area, "cue");
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
+    }
+    const int wanted = requests;
+    ASSERT_GT(wanted, 2);
+
+    requests = 0;
+    const LoopbackServer mended([&](const LoopbackServer::Request&) {
+        ++requests;
+        return LoopbackServer::Reply{.body = tile};
+    });
+    EXPECT_TRUE(Ended(ViewFrom(mended.Address(), area), 0));
+    EXPECT_EQ(requests, wanted - 1);
+    EXPECT_FALSE(ReadDump("city.json").With("OrvaneRenderedBuilding").empty());
+    for (const fs::path& file : fs::recursive_directory_iterator(folder.Path() / "data"))
+        EXPECT_NE(file.extension(), ".part") << file;
 }
 
 }  // namespace
