@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include <fmt/core.h>
+#include <glm/matrix.hpp>
 
 #include "engine/core/orvane.h"
 #include "engine/foundation/orvane_debugger.h"
@@ -133,10 +134,9 @@ std::vector<Vec3> OrvaneGeoFence::ConvertLatLngToXYZ(std::span<const GenericGeoL
 std::vector<Vec3> OrvaneGeoFence::ConvertBNGToXYZ(std::span<const GenericGeoLocation> coords, double altitude) const {
     const NationalGridBox& grid = NationalGrid();
     return ConvertEach(coords, [&](GenericGeoLocation at) {
-        const double east = at.x - grid.bngCenterEasting;
-        const double north = at.y - grid.bngCenterNorthing;
-        return Vec3(grid.worldCenterX + grid.xPerEasting * east + grid.xPerNorthing * north, altitude,
-                    grid.worldCenterZ + grid.zPerEasting * east + grid.zPerNorthing * north);
+        const glm::dvec2 world = grid.worldCenter + grid.worldPerGridMetre * glm::dvec2(at.x - grid.bngCenterEasting,
+                                                                                        at.y - grid.bngCenterNorthing);
+        return Vec3(world.x, altitude, world.y);
     });
 }
 
@@ -190,17 +190,11 @@ const NationalGridBox& OrvaneGeoFence::NationalGrid() const {
         const Vec3 centre = ConvertLatLngToXYZ(latCenter, lngCenter, 0);
         const Vec3 across = ConvertLatLngToXYZ(latCenter, lngEast, 0) - ConvertLatLngToXYZ(latCenter, lngWest, 0);
         const Vec3 up = ConvertLatLngToXYZ(latNorth, lngCenter, 0) - ConvertLatLngToXYZ(latSouth, lngCenter, 0);
-        const double eastAcross = at[4].x - at[2].x, northAcross = at[4].y - at[2].y;
-        const double eastUp = at[3].x - at[1].x, northUp = at[3].y - at[1].y;
-        grid.worldCenterX = centre.x;
-        grid.worldCenterZ = centre.z;
-        if (const double det = eastAcross * northUp - eastUp * northAcross; std::abs(det) > 1e-9) {
-            // World = [across up] * inverse([grid across, grid up]).
-            grid.xPerEasting = (across.x * northUp - up.x * northAcross) / det;
-            grid.xPerNorthing = (up.x * eastAcross - across.x * eastUp) / det;
-            grid.zPerEasting = (across.z * northUp - up.z * northAcross) / det;
-            grid.zPerNorthing = (up.z * eastAcross - across.z * eastUp) / det;
-        }
+        grid.worldCenter = {centre.x, centre.z};
+        // Columns: the steps across and up, on the grid and in world x and z.
+        const glm::dmat2 onGrid(at[4].x - at[2].x, at[4].y - at[2].y, at[3].x - at[1].x, at[3].y - at[1].y);
+        const glm::dmat2 inWorld(across.x, across.z, up.x, up.z);
+        if (std::abs(glm::determinant(onGrid)) > 1e-9) grid.worldPerGridMetre = inWorld * glm::inverse(onGrid);
         nationalGrid_ = grid;
     }
     return *nationalGrid_;
