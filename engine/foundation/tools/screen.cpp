@@ -55,7 +55,8 @@ void ShowTextureStreched(const std::shared_ptr<Texture>& texture) {
 }
 
 void TileTexture(const std::shared_ptr<Texture>& texture, const Rect& tile, const Rect& area, ScaleMode scaleMode) {
-    // One a pixel fills the largest screens; a tile of almost no size would otherwise ask for drawing without end.
+    // Ten million tiles of a pixel each cover a 4K screen; a tile of almost no size would otherwise ask for
+    // drawing without end.
     constexpr double kMostTiles = 10'000'000;
     if (!(tile.width > 0 && tile.height > 0)) return;
     const Vec2 tiles = area.Size() / tile.Size();
