@@ -157,7 +157,12 @@ TEST_F(ElevationTest, AFatalAnswerEndsTheLoadWithoutFurtherPasses) {
     Load();
     EXPECT_EQ(Logged("Reapptempting to download elevation tiles"), 0);
     EXPECT_EQ(Logged("Failed to load elevation tile"), 4);
-    EXPECT_EQ(server.Requests().size(), 4u);
+    // A tile whose request was stopped before it went out never reaches the server, so only the 404 is certain
+    // to; none is asked for twice.
+    const auto requests = server.Requests();
+    EXPECT_GE(requests.size(), 1u);
+    EXPECT_LE(requests.size(), 4u);
+    for (const auto& request : requests) EXPECT_EQ(request.earlier, 0) << request.path;
     EXPECT_TRUE(WWWRequestor::IsDataMissing());
 }
 
