@@ -1,8 +1,10 @@
 /// What the program promises on its command line: statuses, errors, secrets and repeatability.
 #include <algorithm>
-#include <atomic>
 #include <csignal>
+#include <mutex>
+#include <ranges>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -18,8 +20,10 @@ namespace fs = std::filesystem;
 using test::LoopbackServer;
 using test::ProgramRun;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Arguments = std::vector<std::string>;
 
 constexpr const char* kWhole = "Orvane render complete.";
@@ -181,26 +185,45 @@ TEST_F(TileServiceTest, AFailingServerIsExplainedWithStatusOneAndLeavesNothingBe
 TEST_F(TileServiceTest, AProgramKilledInTheMiddleOfItsDownloadsHarmsNoLaterRun) {
     // The first tile arrives whole and is cached; the others are under way when the program is killed.
     const Arguments area = {"--metres", "400"};
-    std::atomic<int> requests = 0;
+    const fs::path cache = folder.Path() / "data" / "mapcache";
+    std::mutex guard;
+    std::vector<std::string> killedAsked;
     {
-        const LoopbackServer stalling([&](const LoopbackServer::Request&) {
-            if (requests++ == 0) return LoopbackServer::Reply{.body = tile};
-            folder.Write("cue", "");
+        const LoopbackServer stalling([&](const LoopbackServer::Request& request) {
+            const std::scoped_lock lock(guard);
+            killedAsked.push_back(request.path);
+            if (killedAsked.size() == 1) return LoopbackServer::Reply{.body = tile};
             return LoopbackServer::Reply{.fault = LoopbackServer::Fault::Stall};
+        });
+        // The cue is given once the first tile is stored, however slowly the machine gets there.
+        const std::jthread cueWhenStored([&](const std::stop_token& stop) {
+            const auto stored = [&] {
+                std::error_code error;
+                for (fs::recursive_directory_iterator file(cache, error), end; !error && file != end;
+                     file.increment(error))
+                    if (file->is_regular_file(error) && file->path().extension() != ".part") return true;
+                return false;
+            };
+            while (!stop.stop_requested() && !stored()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!stop.stop_requested()) folder.Write("cue", "");
         });
         const ProgramRun killed = ViewFrom(stalling.Address(), area, "cue");
         ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
     }
-    const int wanted = requests;
-    ASSERT_GT(wanted, 2);
+    ASSERT_GT(killedAsked.size(), 1u);
 
-    requests = 0;
-    const LoopbackServer mended([&](const LoopbackServer::Request&) {
-        ++requests;
+    std::vector<std::string> mendedAsked;
+    const LoopbackServer mended([&](const LoopbackServer::Request& request) {
+        const std::scoped_lock lock(guard);
+        mendedAsked.push_back(request.path);
         return LoopbackServer::Reply{.body = tile};
     });
     EXPECT_TRUE(Ended(ViewFrom(mended.Address(), area), 0));
-    EXPECT_EQ(requests, wanted - 1);
+    // The stored tile is not asked for again, and every tile that was under way is asked for once.
+    EXPECT_THAT(mendedAsked, Not(Contains(killedAsked.front())));
+    for (const std::string& path : killedAsked | std::views::drop(1)) EXPECT_THAT(mendedAsked, Contains(path));
+    std::ranges::sort(mendedAsked);
+    EXPECT_EQ(std::ranges::adjacent_find(mendedAsked), mendedAsked.end());
     EXPECT_FALSE(ReadDump("city.json").With("OrvaneRenderedBuilding").empty());
     for (const fs::path& file : fs::recursive_directory_iterator(folder.Path() / "data"))
         EXPECT_NE(file.extension(), ".part") << file;
