@@ -4,7 +4,6 @@
 #include <mutex>
 #include <ranges>
 #include <sstream>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -41,8 +40,8 @@ std::vector<std::string> ErrorsOf(const ProgramRun& run) {
 class CommandLineTest : public test::ProgramTest {
 protected:
     /// A few tiles in the middle of the sample city, unless the arguments say otherwise. With a `cue`, the program is
-    /// killed soon after that file has appeared in the working folder.
-    ProgramRun View(Arguments arguments, std::string_view script = "", std::string_view cue = "") const {
+    /// killed soon after it holds.
+    ProgramRun View(Arguments arguments, std::string_view script = "", const test::KillCue& cue = {}) const {
         if (std::ranges::find(arguments, "--metres") == arguments.end())
             arguments.insert(arguments.end(), {"--metres", "100"});
         arguments.insert(arguments.begin(), "view");
@@ -134,7 +133,7 @@ TEST_F(CommandLineTest, APlaceBeyondTheSampleDataSaysHowToGetThere) {
 /// The same, against a tile server that wants a key.
 class TileServiceTest : public CommandLineTest {
 protected:
-    ProgramRun ViewFrom(const std::string& address, Arguments arguments = {}, std::string_view cue = "") const {
+    ProgramRun ViewFrom(const std::string& address, Arguments arguments = {}, const test::KillCue& cue = {}) const {
         folder.Write("source.json", fmt::format(R"({{"mapService": "MAPBOX_STREETS_V7_ALL", "apiKeyMapServer": "{}",
                                                     "baseAddresses": {{"MAPBOX_STREETS_V7_ALL": "{}"}}}})",
                                                 kKey, address));
@@ -195,19 +194,14 @@ TEST_F(TileServiceTest, AProgramKilledInTheMiddleOfItsDownloadsHarmsNoLaterRun) 
             if (killedAsked.size() == 1) return LoopbackServer::Reply{.body = tile};
             return LoopbackServer::Reply{.fault = LoopbackServer::Fault::Stall};
         });
-        // The cue is given once the first tile is stored, however slowly the machine gets there.
-        const std::jthread cueWhenStored([&](const std::stop_token& stop) {
-            const auto stored = [&] {
-                std::error_code error;
-                for (fs::recursive_directory_iterator file(cache, error), end; !error && file != end;
-                     file.increment(error))
-                    if (file->is_regular_file(error) && file->path().extension() != ".part") return true;
-                return false;
-            };
-            while (!stop.stop_requested() && !stored()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!stop.stop_requested()) folder.Write("cue", "");
-        });
-        const ProgramRun killed = ViewFrom(stalling.Address(), area, "cue");
+        // The kill comes once the first tile is stored, however slowly the machine gets there.
+        const auto stored = [&] {
+            std::error_code error;
+            for (fs::recursive_directory_iterator file(cache, error), end; !error && file != end; file.increment(error))
+                if (file->is_regular_file(error) && file->path().extension() != ".part") return true;
+            return false;
+        };
+        const ProgramRun killed = ViewFrom(stalling.Address(), area, stored);
         ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
     }
     ASSERT_GT(killedAsked.size(), 1u);

@@ -104,7 +104,7 @@ TEST_F(MenusTest, AProgramKilledMidPlayKeepsWhatItHadStored) {
         wait 4.2
         dump paid.json
         wait 60000)",
-                                                "paid.json", 0.2);
+                                                Appears("paid.json"), 0.2);
     ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.log;
     const int coins = 2000 - 300 + std::stoi(ReadDump("paid.json")["CoinsDeltaText"].text);
     EXPECT_EQ(Stored("Coins"), coins);

@@ -43,16 +43,15 @@ ProgramRun RunOrvane(const std::vector<std::string>& arguments, const std::files
 }
 
 ProgramRun KillOrvaneAfter(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
-                           const std::filesystem::path& cue, double graceSeconds) {
+                           const KillCue& cue, double graceSeconds) {
     const TempFolder scratch;
     const auto started = std::chrono::steady_clock::now();
     const pid_t process = Spawn(arguments, workingFolder, scratch.Path() / "log");
     int status = 0;
     rusage usage{};
     bool ended = false;
-    if (!cue.empty()) {
-        while (!(ended = wait4(process, &status, WNOHANG, &usage) == process) &&
-               !std::filesystem::exists(workingFolder / cue))
+    if (cue) {
+        while (!(ended = wait4(process, &status, WNOHANG, &usage) == process) && !cue())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!ended) {
             std::this_thread::sleep_for(std::chrono::duration<double>(graceSeconds));
@@ -118,14 +117,18 @@ std::vector<Dump::Object> Dump::With(std::string_view component) const {
 }
 
 ProgramRun ProgramTest::Play(std::vector<std::string> arguments, std::string_view script) const {
-    return PlayAndKill(std::move(arguments), script, "", 0);
+    return PlayAndKill(std::move(arguments), script, {}, 0);
 }
 
-ProgramRun ProgramTest::PlayAndKill(std::vector<std::string> arguments, std::string_view script, std::string_view cue,
+ProgramRun ProgramTest::PlayAndKill(std::vector<std::string> arguments, std::string_view script, const KillCue& cue,
                                     double graceSeconds) const {
     folder.Write("script.txt", script);
     arguments.insert(arguments.end(), {"--headless", "--seed", "1", "--data-dir", "data", "--script", "script.txt"});
     return KillOrvaneAfter(arguments, folder.Path(), cue, graceSeconds);
+}
+
+KillCue ProgramTest::Appears(std::string_view name) const {
+    return [file = folder.Path() / name] { return std::filesystem::exists(file); };
 }
 
 }  // namespace orvane::test

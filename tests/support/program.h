@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,12 @@ struct ProgramRun {
 
 /// Runs `orvane` with these arguments in a working folder, and waits for it.
 ProgramRun RunOrvane(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
-/// The same, but once the file `cue` has appeared in the working folder and `graceSeconds` more have passed, the
-/// program is killed at once, as by a power cut. An empty `cue` lets it end by itself.
+/// When the program is to be killed: it is asked again and again while the program runs.
+using KillCue = std::function<bool()>;
+/// The same, but once `cue` holds and `graceSeconds` more have passed, the program is killed at once, as by a power
+/// cut. An empty `cue` lets it end by itself.
 ProgramRun KillOrvaneAfter(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
-                           const std::filesystem::path& cue, double graceSeconds);
+                           const KillCue& cue, double graceSeconds);
 
 /// EXPECT_TRUE(Ended(run, 0)) shows the log when the status is another.
 testing::AssertionResult Ended(const ProgramRun& run, int status);
@@ -65,9 +68,11 @@ class ProgramTest : public testing::Test {
 protected:
     /// `arguments` start with "view" or "play".
     ProgramRun Play(std::vector<std::string> arguments, std::string_view script) const;
-    /// The same, but the program is killed `graceSeconds` after the script's file `cue` has appeared.
-    ProgramRun PlayAndKill(std::vector<std::string> arguments, std::string_view script, std::string_view cue,
+    /// The same, but the program is killed `graceSeconds` after `cue` holds.
+    ProgramRun PlayAndKill(std::vector<std::string> arguments, std::string_view script, const KillCue& cue,
                            double graceSeconds) const;
+    /// A cue that holds once the working folder has a file of this name, such as the script's dump.
+    KillCue Appears(std::string_view name) const;
     /// Reads the file of a script's `dump NAME`.
     Dump ReadDump(std::string_view name) const { return Dump(folder.Path() / name); }
 
