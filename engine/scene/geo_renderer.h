@@ -102,8 +102,13 @@ public:
 
     // Decoration (decoration/). A pass resets its terrain type's counter at every tile.
 
+    /// An area of a tile, with its feature, which stays when the area's object goes.
+    struct TerrainTarget {
+        Ref<OrvaneRenderedTerrainPolygon> area;
+        std::shared_ptr<OrvaneFeature> feature;
+    };
     /// A copy of one of a tile's tables, for a routine to walk across frames.
-    using TerrainTargets = std::vector<Ref<OrvaneRenderedTerrainPolygon>>;
+    using TerrainTargets = std::vector<TerrainTarget>;
 
     /// Sets rows of objects along the sides of roads and the outlines of areas.
     Routine PlaceAllTerrainEdgeAssets(OrvaneProject& project);

@@ -98,12 +98,11 @@ Routine GeoRenderer::PlaceTerrainEdgeAssetsForTile(Ref<OrvaneRenderedTile> tile,
 Routine GeoRenderer::PlaceEdgeAssetsOnTerrain(TerrainTargets terrainTargets, OrvaneTerrainType& terrainObjects,
                                               int onTerrainLayer) {
     terrainObjects.placedEdgeAssetCount = 0;
-    for (const Ref<OrvaneRenderedTerrainPolygon>& area : terrainTargets) {
-        if (!area) continue;
-        const OrvaneTerrainSubtype* subtype = area->GetFeatureData()->TerrainSubtype.get();
+    for (const auto& [area, feature] : terrainTargets) {
+        const OrvaneTerrainSubtype* subtype = feature ? feature->TerrainSubtype.get() : nullptr;
         const OrvaneStyle* style = StyleOrWarn(subtype);
         if (!style || style->TerrainEdging.empty()) continue;
-        if (area->polygon.Verts().size() > 2)
+        if (area && area->polygon.Verts().size() > 2)
             PositionAssetsOnTerrainEdges(*area, *subtype, *style, onTerrainLayer);
         else
             LogWarning(

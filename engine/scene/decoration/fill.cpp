@@ -86,9 +86,9 @@ Routine GeoRenderer::PlaceAllTerrainFillAssetsForTile(Ref<OrvaneRenderedTile> ti
 Routine GeoRenderer::PlaceTerrainFillAssets(TerrainTargets terrainTargets, OrvaneTerrainType& terrainObjects,
                                             LayerMask onTerrainLayer, bool skipChildren) {
     terrainObjects.placedFillAssetCount = 0;
-    for (const Ref<OrvaneRenderedTerrainPolygon>& area : terrainTargets) {
+    for (const auto& [area, featureData] : terrainTargets) {
         if (!area) continue;
-        const OrvaneFeature& feature = *area->GetFeatureData();
+        const OrvaneFeature& feature = *featureData;
         if (skipChildren && feature.IsChild) continue;
         const OrvaneStyle* style = StyleOrWarn(feature.TerrainSubtype.get());
         if (!style || style->TerrainFill.empty() || IsTooSmallToFill(feature, *style)) continue;

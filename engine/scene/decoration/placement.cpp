@@ -116,7 +116,8 @@ std::vector<TileAreas> AreasToDecorate(const OrvaneRenderedTile& tile, const Orv
                                   : AnyStyleHas<OrvaneStyle>(subtypes, &OrvaneStyle::TerrainFill);
         if (!isWanted) return;
         areas.push_back({{}, &terrainType, layer});
-        for (const auto& [id, polygon] : table) areas.back().targets.emplace_back(polygon.Get());
+        for (const auto& [id, polygon] : table)
+            areas.back().targets.push_back({polygon.Get(), polygon ? polygon->orvanePolygonData : nullptr});
     };
     const RenderLayers& layers = Orvane::Instance();
     add(tile.RealLandUse, theme.LandUseToRender, *theme.LanduseTerrain, layers.Layer_OrvaneLanduse);

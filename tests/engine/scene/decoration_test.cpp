@@ -137,6 +137,27 @@ TEST_F(DecorationTest, RoadEdgingRunsOnFromSideToSideAndKeepsOffTunnelsAndRoofs)
     EXPECT_EQ(Copies("Lamp").size(), 9u);
 }
 
+TEST_F(DecorationTest, AnAreaThatGoesWhileItsTileIsEdgedIsSkippedWithAWarning) {
+    AddPark(Plot(0, 10, 20, 30));
+    tile.Line("roads", {Spot(0, 0), Spot(20, 0)}, {{"class", "street"}});
+    AddAsset(park->TerrainEdging, "Post");
+    AddAsset(street->TransportEdging, "Lamp");
+    theme->IncludeTerrainEdge = false;
+    ASSERT_EQ(Generate(), RunState::Whole);
+
+    // The roads are edged in the first frame, and the areas in the next.
+    const Ref<OrvaneRenderedTile> tile = OrvaneRenderedTile::LoadedTiles().at(0);
+    Routine pass = Orvane::Instance().geoRenderer->PlaceTerrainEdgeAssetsForTile(tile, Orvane::Instance().Project());
+    ASSERT_TRUE(pass.Step());
+    DestroyImmediate(tile->RealLandUse.begin()->second->Object());
+    RunToEnd(std::move(pass));
+    EXPECT_EQ(Logged("Warning: A terrain polygon in OrvaneLanduse we are attempting to edge has no shape or mesh "
+                     "data.'park' is null, so skipping."),
+              1);
+    EXPECT_TRUE(Copies("Post").empty());
+    EXPECT_FALSE(Copies("Lamp").empty());
+}
+
 TEST_F(DecorationTest, FillFollowsItsDensityAndRepeatsWithTheSameSeed) {
     AddPark(Plot(0, 0, 19.5f, 19.5f));
     AddAsset(park->TerrainFill, "Tree").placementNoiseMeters = 0.5f;
