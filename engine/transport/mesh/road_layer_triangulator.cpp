@@ -131,7 +131,12 @@ RoadLayerTriangulator::RoadEnd RoadLayerTriangulator::GetConnectingPoints(const 
 void RoadLayerTriangulator::LayJunction(const Node& node, std::vector<Arc*> arcsOfOneMesh, NodePointCache& cache) {
     const Arc& firstArc = *arcsOfOneMesh.front();
     RoadMeshConstructor& fans = ConstructorFor(firstArc, kIntersectionsSuffix);
-    if (!std::exchange(fans.isIntersections, true) && fans.RoadInfo) fans.RoadInfo->FeatureID = "(multiple features)";
+    if (!std::exchange(fans.isIntersections, true) && fans.RoadInfo) {
+        // The fans serve every road that meets there, so they get a record of their own: the first road keeps its id,
+        // and with it the names of its decoration and the seed of its bridge's depth.
+        fans.RoadInfo = std::make_shared<OrvaneTransportFeature>(*fans.RoadInfo);
+        fans.RoadInfo->FeatureID = "(multiple features)";
+    }
 
     const std::vector<Arc*> arcs = SortNeighbours(node, std::move(arcsOfOneMesh));
     const auto seam = arcs.size() == 1 ? JoinLoneEnd(node, firstArc, fans) : std::nullopt;

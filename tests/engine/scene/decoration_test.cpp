@@ -117,7 +117,7 @@ TEST_F(DecorationTest, EdgingStandsInCentredRowsInsideAnAreaButNotWhereItMeetsMo
 }
 
 TEST_F(DecorationTest, RoadEdgingRunsOnFromSideToSideAndKeepsOffTunnelsAndRoofs) {
-    tile.Line("roads", {Spot(0, 0), Spot(10.5f, 0), Spot(21, 0)}, {{"class", "street"}});
+    tile.Line("roads", {Spot(0, 0), Spot(10.5f, 0), Spot(21, 0)}, {{"class", "street"}}, 7);
     tile.Line("roads", {Spot(0, 50), Spot(30, 50)}, {{"class", "street"}, {"structure", "tunnel"}});
     tile.Polygon("buildings", {Plot(14, 3.5f, 30, 10)}, {{"height", 5}});
     AddAsset(street->TransportEdging, "Lamp");
@@ -127,7 +127,8 @@ TEST_F(DecorationTest, RoadEdgingRunsOnFromSideToSideAndKeepsOffTunnelsAndRoofs)
     ExpectAt(Copies("Lamp", [](Vec3 point) { return point.z < 0; }), 0, {0, 4, 8, 13.5f, 17.5f});
     ExpectAt(Copies("Lamp", [](Vec3 point) { return point.z > 0; }), 0, {1.5f, 5.5f, 9.5f, 11});
     const SceneObject& lamp = *Copies("Lamp").at(0);
-    EXPECT_THAT(lamp.Name(), testing::StartsWith("Lamp_forFeature "));
+    // Named for its street, even though the street's ends gave the junction fans their first feature.
+    EXPECT_EQ(lamp.Name(), "Lamp_forFeature 7");
     EXPECT_EQ(lamp.Parent()->Name(), lamp.Name());
     EXPECT_EQ(lamp.Parent()->Parent()->Name(), "Furniture");
 

@@ -205,6 +205,41 @@ TEST_F(MesherTest, ABridgeHasADeckAnUndersideAndWallsThatFaceOut) {
     }
 }
 
+TEST_F(MesherTest, JunctionFansHaveARecordOfTheirOwnAndEveryBridgeKeepsItsDepth) {
+    OrvaneStyle_TransNetwork& style = StyleOf("minor_road");
+    style.minSideHeight = 0.5f;
+    style.maxSideHeight = 3;
+    // Two bridges that meet, and streets on at either end, one of them at a crossing. The first bridge is laid first.
+    const std::tuple<std::string, std::vector<Vec2>, Structure> roads[] = {
+        {"A", {{-70, 0}, {0, 0}}, Structure::Bridge},
+        {"B", {{0, 0}, {70, 0}}, Structure::Bridge},
+        {"west", {{-140, 0}, {-105, 0}, {-70, 0}}, Structure::Ground},
+        {"north", {{-105, 0}, {-105, 40}}, Structure::Ground},
+        {"east", {{70, 0}, {140, 0}}, Structure::Ground},
+    };
+    std::map<std::string, float> depths;
+    for (const auto& [id, line, structure] : roads) {
+        Road(line, "minor_road", structure);
+        OrvaneTransportFeature& feature = *Graph().Arcs().back()->RoadInfo();
+        feature.FeatureID = id;
+        depths[id] = feature.CalcTopElevationMeters();
+    }
+    OrvaneTransportFeature shared(*Graph().Arcs().back()->RoadInfo());
+    shared.FeatureID = "(multiple features)";
+    for (const char* bridge : {"A", "B"}) ASSERT_GT(std::abs(depths[bridge] - shared.CalcTopElevationMeters()), 0.1f);
+    RunTransportPass();
+
+    std::set<std::string> ids;
+    for (const Arc* arc : Graph().Arcs()) ids.insert(arc->RoadInfo()->FeatureID);
+    EXPECT_THAT(ids, ElementsAre("A", "B", "east", "north", "west"));
+    for (const auto& [id, x] : {std::pair{"A", -35.0f}, {"B", 35.0f}}) {
+        const float top = Raycast({{x, 50, 1}, kDown}).value().point.y;
+        const float underside = Raycast({{x, 0.5f, 1}, kUp}).value().point.y;
+        EXPECT_NEAR(top - underside, depths[id], 1e-3f) << id;
+    }
+    EXPECT_EQ(RoadObject("minor_road0_intersections_0").orvaneRoadData->FeatureID, "(multiple features)");
+}
+
 TEST_F(MesherTest, AJunctionUnderTheStreetCutsNoHoleInIt) {
     Road({{-30, 0}, {0, 0}, {30, 0}}, "highway", Structure::Tunnel);
     Road({{0, 0}, {0, 30}}, "highway", Structure::Tunnel);
