@@ -29,12 +29,26 @@ void OrbitAboveGround::Start() {
     engine::Orvane::Instance().onMapRenderCompleteE.Subscribe(*this, [this] { Settle(); });
 }
 
+void OrbitAboveGround::LateUpdate() {
+    auto& orbiter = Object().RequireComponent<engine::Orbiter>();
+    if (!settled_ || !orbiter.isOrbiting) return;
+    Vec3 position = Object().Position();
+    Vec3 ground = position;
+    if (!engine::MiscTools::NailVertToGround(ground) || position.y >= ground.y + orbiter.minDistance) return;
+    // As at the orbiter's own floor: the descent stops there.
+    position.y = orbiter.altitudeFromTarget = ground.y + orbiter.minDistance;
+    orbiter.altitudeDirection = 0;
+    Object().SetPosition(position);
+    Object().LookAt(orbiter.targetPosition);
+}
+
 void OrbitAboveGround::Settle() {
     auto& orbiter = Object().RequireComponent<engine::Orbiter>();
     const float ground = HighestGroundWithin(orbiter.distanceFromTarget);
     const float rise = ground - std::exchange(ground_, ground);
     orbiter.altitudeFromTarget += rise;
     orbiter.targetPosition.y += rise;
+    settled_ = true;
 }
 
 }  // namespace orvane::app
