@@ -82,6 +82,42 @@ TEST_F(LevelTest, TimeRunsOutOnceAndALateWinShowsNothing) {
     EXPECT_EQ(ClockText(600), "010:00");
 }
 
+TEST_F(LevelTest, ALossAfterAWinIsReportedAndShowsNothing) {
+    Play();
+    KillDummies(8);
+    ASSERT_TRUE(Shows("successPanel"));
+    GameManager::Instance()->OnFail();
+    StepFrames();
+    EXPECT_FALSE(Shows("failedPanel"));
+    EXPECT_TRUE(Shows("successPanel"));
+    EXPECT_EQ(Time().timeScale, 0);
+    EXPECT_EQ(Logged("level_startedGamePlay_Fail_Level_0"), 1);
+}
+
+/// The number that a level's result reports: 1 once the program has quit, and 0 again once the level is restarted.
+struct ResultNumber {
+    std::string name;
+    bool restarts = false;
+    int reported = 0;
+};
+
+class ResultNumberTest : public LevelTest, public testing::WithParamInterface<ResultNumber> {};
+
+TEST_P(ResultNumberTest, AQuitSetsItAndARestartClearsIt) {
+    Play();
+    Restart();
+    Play();
+    GameManager& manager = *GameManager::Instance();
+    if (GetParam().restarts) manager.OnTapRestart();
+    EXPECT_EQ(Settings().GetInt("InventoryStoredToLoad"), GetParam().reported);
+    manager.OnFail();
+    EXPECT_EQ(Logged(fmt::format("level_startedGamePlay_Fail_Level_{}", GetParam().reported)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ResultNumberTest,
+                         testing::Values(ResultNumber{"AfterAQuit", false, 1}, ResultNumber{"AfterARestart", true, 0}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(LevelTest, FreeModeHasNeitherClockNorCounter) {
     Play(std::nullopt);
     EXPECT_FALSE(Shows("TimeLeft"));
@@ -142,6 +178,23 @@ TEST_F(LevelTest, TheFourthAndNinthBreaksAskForARating) {
     Settings().SetInt("Break", 8);
     manager.DecideAndShow();
     EXPECT_FALSE(Shows("ratePanel"));
+}
+
+TEST_F(LevelTest, ARatingIsAskedForUntilThreePromptsHaveBeenSeen) {
+    Play();
+    GameManager& manager = *GameManager::Instance();
+    const std::pair<int, bool> asksAfterPrompts[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+    for (const int breaks : {3, 8})
+        for (const auto& [prompts, asks] : asksAfterPrompts) {
+            SCOPED_TRACE(fmt::format("{} breaks, {} prompts", breaks, prompts));
+            Settings().SetInt("Break", breaks);
+            Settings().SetInt("Rate Seen", prompts);
+            manager.DecideAndShow();
+            EXPECT_EQ(Shows("ratePanel"), asks);
+            EXPECT_EQ(Shows("adPanel"), !asks);
+            EXPECT_EQ(Settings().GetInt("Rate Seen"), prompts + (asks ? 1 : 0));
+            asks ? manager.closeRate() : manager.closeCAdds();
+        }
 }
 
 TEST_F(LevelTest, ResumingGivesTheCarItsControlsBack) {

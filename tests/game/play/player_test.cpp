@@ -3,6 +3,9 @@
 #include "game/player/hand_pick_up.h"
 #include "game/player/robot.h"
 #include "game/player/robot_controls.h"
+#include "game/player/robot_states.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/support/arena_test.h"
 #include "tests/support/terrain.h"
@@ -149,6 +152,30 @@ TEST_P(CarHandlingTest, ACarInReachIsLiftedCarriedAndThrownToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, CarHandlingTest, testing::Values("enemies/police_car", kTrafficCar));
+
+TEST_F(PlayerTest, TheKickIsArmedUntilTheLegGoesBackOrTheRobotFalls) {
+    const BoxCollider& kick = The<BoxCollider>("Kick");
+    Animator& animator = The<Animator>("Robot");
+    const auto isArmed = [&] { return kick.IsEnabled(); };
+    const auto isKicking = [&] { return animator.CurrentState().IsName(robot_states::kKick); };
+
+    Press("F", 0);
+    ASSERT_TRUE(StepUntil(isArmed, 1));
+    EXPECT_TRUE(isKicking());
+    ASSERT_TRUE(StepUntil([&] { return !isArmed(); }, 1));
+    EXPECT_TRUE(isKicking());
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.48f, 0.03f);
+    ASSERT_TRUE(StepUntil([&] { return !isKicking(); }, 2));
+    EXPECT_FALSE(isArmed());
+
+    // A kick that ends early leaves no armed leg behind.
+    Press("F", 0);
+    ASSERT_TRUE(StepUntil(isArmed, 1));
+    Kill(Named("Robot"));
+    StepFrames(2);
+    EXPECT_FALSE(isKicking());
+    EXPECT_FALSE(isArmed());
+}
 
 TEST_F(PlayerTest, AGrabAtNothingLeavesTheHandsFree) {
     The<MyThirdPersonCharacter>("Robot").PickTheCar();
