@@ -195,6 +195,11 @@ void City::Generate() {
 
     ProbeTheGround();
     Require(sandbox.Escaped().empty(), "no exception, but the log says: " + sandbox.Escaped());
+    // Bad input may fail a run; nothing else may, whatever its message says.
+    if (const std::optional<RunFailure> failure = Orvane::Instance().WorstFailure())
+        Require(
+            *failure == RunFailure::BadInput,
+            fmt::format("no broken invariant and no escaped exception, but the run failed for {}", EnumName(*failure)));
     RequireSoundMeshes();
 }
 

@@ -48,7 +48,8 @@ public:
     /// In place of the hills under the city, for whichever height service. The hills around it stay.
     static void ServeHeights(std::string_view image);
 
-    /// Runs every pass and some traffic, and requires that no exception escaped and that every mesh is sound.
+    /// Runs every pass and some traffic, and requires that no exception escaped, that nothing but bad input failed the
+    /// run, and that every mesh is sound.
     /// Throws `SettingsError`.
     void Generate();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/project.h"
 #include "engine/core/run/editor_manager.h"
+#include "engine/core/run/messages.h"
 #include "engine/core/run/render_layers.h"
 #include "engine/core/run/run_options.h"
 #include "engine/foundation/random/simple_rng.h"
@@ -67,8 +68,10 @@ public:
     bool HasEnded() const { return state_ == RunState::Whole || state_ == RunState::Failed; }
     /// Some of what the run asked for did not arrive, or could not be read.
     bool IsMapDataMissing() const { return mapDataMissing_; }
+    /// The most serious reason that the run has failed for; none while it has not.
+    std::optional<RunFailure> WorstFailure() const { return worstFailure_; }
     /// Fails the run without a message; see `ReportFailure` and `ReportMissingMapData`.
-    void MarkRunFailed(bool mapDataMissing = false);
+    void MarkRunFailed(RunFailure reason, bool mapDataMissing = false);
 
     /// Throws `DeadReference` before the first project is made.
     OrvaneProject& Project() const;
@@ -166,7 +169,7 @@ private:
     int runNumber_ = 0;
     Ref<const Tracked> runHost_;
     RunState state_ = RunState::Idle;
-    bool failed_ = false;
+    std::optional<RunFailure> worstFailure_;
     bool mapDataMissing_ = false;
     /// The camera's own layers, while it is made to draw only "UI".
     std::optional<LayerMask> hiddenCameraMask_;

@@ -142,7 +142,7 @@ void OrvaneProject::LoadServices() {
         "No data source was selected.  Please ensure that you have enabled either remote or local data via your "
         "referenced Data Source.",
         ConsoleMessageType::Error, {.clearExistingText = true});
-    engine.MarkRunFailed();
+    engine.MarkRunFailed(RunFailure::BadInput);
 }
 
 void OrvaneProject::MakeVectorTileParser() {

@@ -179,7 +179,7 @@ void BuildShapeObject(OrvaneRenderedTile& tile, Shape shape, const std::shared_p
     try {
         ShapeObjectBuilder(tile, std::move(shape), features.at(id), options).Build(top);
     } catch (const std::exception& error) {
-        ReportFailure(fmt::format("Feature '{}' could not be built: {}", id, error.what()));
+        ReportFailure(RunFailure::BadInput, fmt::format("Feature '{}' could not be built: {}", id, error.what()));
     }
 }
 

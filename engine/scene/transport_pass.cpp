@@ -33,7 +33,7 @@ std::vector<OrvaneMeshGroup> MeshRoads(const OrvaneRenderedTile& tile, GroundSur
     try {
         return RoadMeshGenerator::GenerateMeshFromDirectedGraph(*tile.transportNetwork, ground, options);
     } catch (const InconsistentRoadGraph& error) {
-        ReportFailure(error.what());
+        ReportFailure(RunFailure::BrokenInvariant, error.what());
         return {};
     }
 }

@@ -1,4 +1,6 @@
 /// A run from its start to its last line.
+#include <algorithm>
+
 #include "engine/core/orvane.h"
 #include "engine/core/orvane_behaviour.h"
 #include "engine/core/theme/theme.h"
@@ -41,7 +43,8 @@ void Orvane::RenderScene() {
 void Orvane::Init() {
     ++runNumber_;
     state_ = RunState::Idle;
-    sceneRunning = failed_ = mapDataMissing_ = false;
+    sceneRunning = mapDataMissing_ = false;
+    worstFailure_.reset();
     RestoreCameraMask();
 
     geoDataParser.reset();
@@ -80,7 +83,7 @@ Routine Orvane::RenderProject_Async(std::shared_ptr<OrvaneProject> project) {
     ProjectManager.ActiveProject = project;
     std::vector<std::string> errors;
     if (!DoValidation(errors, *project)) {
-        for (const std::string& error : errors) ReportFailure(error);
+        for (const std::string& error : errors) ReportFailure(RunFailure::BadInput, error);
         co_return;
     }
     co_await RunPass(project->GenerateScene());
@@ -92,21 +95,21 @@ bool Orvane::DoValidation(std::vector<std::string>& errors, const OrvaneProject&
     return project.OrvaneThemeObject->DoValidation(errors);
 }
 
-void Orvane::MarkRunFailed(bool mapDataMissing) {
-    failed_ = true;
+void Orvane::MarkRunFailed(RunFailure reason, bool mapDataMissing) {
+    worstFailure_ = std::max(worstFailure_.value_or(reason), reason);
     mapDataMissing_ |= mapDataMissing;
     App().MarkFailed();
 }
 
 void Orvane::FinishRun() {
-    if (WWWRequestor::IsDataMissing()) MarkRunFailed(true);
+    if (WWWRequestor::IsDataMissing()) MarkRunFailed(RunFailure::BadInput, true);
     sceneRunning = true;
-    state_ = failed_ ? RunState::Failed : RunState::Whole;
+    state_ = worstFailure_ ? RunState::Failed : RunState::Whole;
     CheckCameraState(true);
 
     if (mapDataMissing_)
         LogError("Orvane encountered errors in aquiring the requested mapping data.");
-    else if (failed_)
+    else if (worstFailure_)
         LogError("Orvane could not generate the whole scene.");
     else
         LogInfo("Orvane render complete.");

@@ -22,14 +22,14 @@ void PrintMessage(std::string_view message, ConsoleMessageType type) {
     Orvane::Instance().PrintMessage(message, type);
 }
 
-void ReportFailure(std::string_view message) {
+void ReportFailure(RunFailure reason, std::string_view message) {
     PrintMessage(message, ConsoleMessageType::Error);
-    Orvane::Instance().MarkRunFailed();
+    Orvane::Instance().MarkRunFailed(reason);
 }
 
 void ReportMissingMapData(std::string_view message) {
     if (!message.empty()) PrintMessage(message, ConsoleMessageType::Error);
-    Orvane::Instance().MarkRunFailed(true);
+    Orvane::Instance().MarkRunFailed(RunFailure::BadInput, true);
 }
 
 void Orvane::PrintMessage(std::string_view message, ConsoleMessageType type, MessageSinks sinks) {

@@ -14,7 +14,7 @@ Routine Guarded(Routine routine) {
     } catch (const SettingsError&) {
         throw;
     } catch (const std::exception& error) {
-        ReportFailure(fmt::format("A routine failed: {}", error.what()));
+        ReportFailure(RunFailure::EscapedException, fmt::format("A routine failed: {}", error.what()));
     }
 }
 

@@ -133,6 +133,7 @@ void GeoDataParser_MapTile::ProcessOrFail(MapServerTile& tile, bool doRender) {
     } catch (const std::exception& error) {
         // The load would otherwise wait for this tile for ever.
         ReportException("tile " + tile.GetTileID(), error);
+        Orvane::Instance().MarkRunFailed(RunFailure::EscapedException);
         if (!tile.IsRendered()) tile.Notify_FailedToLoad();
     }
 }

@@ -42,8 +42,9 @@ protected:
         intercept = [reply](const LoopbackServer::Request&) { return reply; };
     }
 
-    void ExpectFailure(int missingDataLines) const {
+    void ExpectFailure(RunFailure reason, int missingDataLines) const {
         EXPECT_EQ(engine.State(), RunState::Failed);
+        EXPECT_EQ(engine.WorstFailure(), reason);
         EXPECT_TRUE(App().HasFailed());
         EXPECT_EQ(Logged(kComplete), 0);
         EXPECT_EQ(Logged(kDataMissing), missingDataLines);
@@ -64,6 +65,7 @@ TEST_F(RunTest, AWholeRunAnnouncesItsPassesAndGivesTheCameraBack) {
     EXPECT_TRUE(App().IsLoading());
 
     ASSERT_EQ(FinishRun(), RunState::Whole);
+    EXPECT_EQ(engine.WorstFailure(), std::nullopt);
     EXPECT_EQ(camera.cullingMask, kOwnMask);
     EXPECT_TRUE(camera.Object().GetComponent<CameraDrone>());
     EXPECT_FALSE(App().IsLoading() || App().HasFailed());
@@ -85,7 +87,7 @@ TEST_F(RunTest, AThemeWithoutAStyleFailsBeforeAnyDownload) {
     theme->LandUseToRender.emplace_back().SubtypeName = "farm";
     theme->WaterToRender.emplace_back().Include = false;
     Generate();
-    ExpectFailure(0);
+    ExpectFailure(RunFailure::BadInput, 0);
     EXPECT_EQ(Logged("Your current theme is missing a style for"), 1);
     EXPECT_EQ(Logged("for landuse terrain under the farm subtype."), 1);
     EXPECT_EQ(witness.completions, 0);
@@ -95,20 +97,21 @@ TEST_F(RunTest, AThemeWithoutAStyleFailsBeforeAnyDownload) {
 TEST_F(RunTest, AnUnreadableTileIsMissingData) {
     AnswerWith({.body = "<html>Please sign in</html>"});
     Generate();
-    ExpectFailure(1);
+    ExpectFailure(RunFailure::BadInput, 1);
 }
 
 TEST_F(RunTest, ATimedOutTileIsMissingData) {
     AnswerWith({.fault = LoopbackServer::Fault::Stall});
     WWWRequestor::Shared().timeoutSeconds = 0.05;
     Generate();
-    ExpectFailure(1);
+    ExpectFailure(RunFailure::BadInput, 1);
 }
 
-TEST_F(RunTest, AnExceptionEndsTheRunAsFailed) {
+TEST_F(RunTest, AnExceptionEndsTheRunAsFailedAndOutweighsBadInput) {
+    AnswerWith({.body = "<html>Please sign in</html>"});
     engine.onMapRenderCompleteE.Subscribe(witness, [] { throw std::runtime_error("out of luck"); });
     Generate();
-    ExpectFailure(0);
+    ExpectFailure(RunFailure::EscapedException, 1);
     EXPECT_EQ(Logged("out of luck"), 1);
 }
 
@@ -152,12 +155,14 @@ TEST_F(RunTest, ARunUsesNothingOfTheOneBefore) {
 
     dataSource->useTerrainHeightServer = false;
     ASSERT_EQ(Generate(), RunState::Whole);
+    EXPECT_EQ(engine.WorstFailure(), std::nullopt);
     EXPECT_FALSE(engine.terrainHeightParser);
     EXPECT_EQ(NotificationManager::Instance().HeightDataUpdatedE.Count(), 1);
 
     const int transportPasses = Logged("Rendering transport systems...");
     dataSource->useMapServer = false;
     EXPECT_EQ(Generate(), RunState::Failed);
+    EXPECT_EQ(engine.WorstFailure(), RunFailure::BadInput);
     EXPECT_EQ(Logged("No data source was selected."), 1);
     EXPECT_EQ(Logged("Rendering transport systems..."), transportPasses);
     EXPECT_EQ(std::ranges::count(RootObjects(), GeoRenderer::kRootName, &SceneObject::Name), 1);
@@ -234,6 +239,7 @@ TEST_F(RunTest, TheRunnerStepsOnceAFrameAndAlwaysCallsBack) {
     EXPECT_EQ(stops, 2);
     EXPECT_EQ(Logged("tripped"), 1);
     EXPECT_TRUE(App().HasFailed());
+    EXPECT_EQ(engine.WorstFailure(), RunFailure::EscapedException);
 }
 
 struct FakeEditor final : IOrvaneEditorManager {

@@ -234,12 +234,23 @@ TEST_F(DecorationTest, ADestroyedAreaStopsTheFill) {
     RunToEnd(renderer.PositionTerrainFillOnPolygon({}, *subtype, kAllLayers));
     EXPECT_EQ(Logged("is null, so stopping render."), 1);
 
-    // The area in hand goes between two frames, and the next is not begun.
-    Routine pass = renderer.PlaceAllTerrainFillAssets(Orvane::Instance().Project());
+    // The flag ends the pass after the area in hand, and the next is not begun.
+    RunToEnd(renderer.PlaceAllTerrainFillAssets(Orvane::Instance().Project()));
+    EXPECT_EQ(Copies("Tree").size(), 9u);
+
+    // The area in hand goes between two frames: its fill ends there, quietly, and the next is filled.
+    ASSERT_EQ(Generate(), RunState::Whole);
+    Routine pass = Orvane::Instance().geoRenderer->PlaceAllTerrainFillAssets(Orvane::Instance().Project());
     ASSERT_TRUE(pass.Step());
-    DestroyImmediate(*Ref(FindObject("PositionedObjects"))->Parent());
+    SceneObject& destroyed = *Ref(FindObject("PositionedObjects"))->Parent();
+    const float destroyedX = destroyed.Position().x;
+    DestroyImmediate(destroyed);
     RunToEnd(std::move(pass));
-    EXPECT_TRUE(Copies("Tree").empty());
+    EXPECT_TRUE(Copies("Tree", [&](Vec3 at) { return std::abs(at.x - destroyedX) < 15; }).empty());
+    EXPECT_EQ(Copies("Tree").size(), 9u);
+    EXPECT_EQ(Orvane::Instance().WorstFailure(), std::nullopt);
+    EXPECT_FALSE(App().HasFailed());
+    EXPECT_TRUE(LogLines(LogLevel::Error).empty());
 }
 
 TEST_F(DecorationTest, AbsurdGapsAndMarginsGiveRowsOfBoundedLength) {

@@ -275,6 +275,7 @@ TEST_F(MesherTest, AnInconsistentGraphCostsItsTileAndFailsTheRun) {
     EXPECT_TRUE(Tile().RealRoads.empty());
     EXPECT_EQ(Tile(1).RealRoads.size(), 1);
     EXPECT_TRUE(App().HasFailed());
+    EXPECT_EQ(Orvane::Instance().WorstFailure(), RunFailure::BrokenInvariant);
 }
 
 TEST_F(MesherTest, TheGroundSurfaceAgreesWithTheProbes) {

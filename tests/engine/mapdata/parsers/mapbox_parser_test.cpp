@@ -206,6 +206,25 @@ TEST_F(MapboxParserTest, ABadTileFailsAloneAndIsNotCached) {
     EXPECT_EQ(server.Requests().size(), tile + badTiles);
 }
 
+TEST_F(MapboxParserTest, AnExceptionWhileATileIsReadCostsThatTileAndCountsAsEscaped) {
+    struct FailingRenderer : RecordingRenderer {
+        void PushBuilding(std::shared_ptr<OrvaneBuildingFeature> /*feature*/, const OrvaneTheme& /*theme*/) override {
+            throw std::runtime_error("out of bricks");
+        }
+    };
+    Serve(0, TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"height", 5}}));
+    Serve(1, TileBuilder().Polygon("water", {Box(9, 9, 99, 99)}));
+    OrvaneProject& project = MakeProject(2);
+    Orvane& engine = Orvane::Instance();
+    engine.geoRenderer = pushed = std::make_shared<FailingRenderer>();
+    pushed->Refresh(project);
+    RunToEnd(engine.geoDataParser->LoadMapData(project, {}));
+
+    EXPECT_EQ(Logged(fmt::format("Exception in tile {}: out of bricks", TileID(0))), 1);
+    EXPECT_EQ(pushed->Terrain("water").size(), 1);
+    EXPECT_EQ(engine.WorstFailure(), RunFailure::EscapedException);
+}
+
 TEST_F(MapboxParserTest, AHugeTextThatManyTagsShareIsNotCopiedOverAndOver) {
     const TileBuilder tile =
         TileBuilder().Polygon("buildings", {Box(9, 9, 99, 99)}, {{"type", std::string(100'000, 'x')}});
