@@ -87,6 +87,11 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     return server_->requests;
 }
 
+void LoopbackServer::BetweenRequests(const std::function<void()>& change) {
+    const std::scoped_lock lock(server_->mutex);
+    change();
+}
+
 std::string Gzip(std::string_view bytes) {
     constexpr int kGzipWindowBits = MAX_WBITS + 16;
     z_stream stream{};
