@@ -42,6 +42,15 @@ if(ORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ORVANE_SANITIZE_THREAD)
+    if(ORVANE_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot be combined with the address sanitizer.")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(ORVANE_FUZZ)
     # Tracing every comparison would halve the speed, and geometry has no magic numbers to find.
     add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)

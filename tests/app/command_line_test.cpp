@@ -207,12 +207,15 @@ TEST_F(TileServiceTest, AProgramKilledInTheMiddleOfItsDownloadsHarmsNoLaterRun) 
     ASSERT_GT(killedAsked.size(), 1u);
 
     std::vector<std::string> mendedAsked;
-    const LoopbackServer mended([&](const LoopbackServer::Request& request) {
-        const std::scoped_lock lock(guard);
-        mendedAsked.push_back(request.path);
-        return LoopbackServer::Reply{.body = tile};
-    });
-    EXPECT_TRUE(Ended(ViewFrom(mended.Address(), area), 0));
+    {
+        // Only the end of the server's threads orders what they wrote before the reads below.
+        const LoopbackServer mended([&](const LoopbackServer::Request& request) {
+            const std::scoped_lock lock(guard);
+            mendedAsked.push_back(request.path);
+            return LoopbackServer::Reply{.body = tile};
+        });
+        EXPECT_TRUE(Ended(ViewFrom(mended.Address(), area), 0));
+    }
     // The stored tile is not asked for again, and every tile that was under way is asked for once.
     EXPECT_THAT(mendedAsked, Not(Contains(killedAsked.front())));
     for (const std::string& path : killedAsked | std::views::drop(1)) EXPECT_THAT(mendedAsked, Contains(path));

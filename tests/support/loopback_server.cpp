@@ -65,6 +65,11 @@ LoopbackServer::LoopbackServer(Handler handler) : server_(std::make_unique<Serve
 
     server_->listener = std::thread([&http] { http.listen_after_bind(); });
     while (!http.is_running()) std::this_thread::yield();
+    // The library, which is not built with the thread sanitizer, makes a table of request methods when it reads its
+    // first request, and the sanitizer cannot see that the threads reading the table later wait until it is made. This
+    // request makes it before any client's, which the sanitizer sees come after the answer. No handler takes the
+    // method, so the request is not counted.
+    httplib::Client(address_).Options("/");
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -80,6 +85,11 @@ LoopbackServer::~LoopbackServer() {
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     const std::scoped_lock lock(server_->mutex);
     return server_->requests;
+}
+
+void LoopbackServer::BetweenRequests(const std::function<void()>& change) {
+    const std::scoped_lock lock(server_->mutex);
+    change();
 }
 
 std::string Gzip(std::string_view bytes) {

@@ -43,6 +43,9 @@ public:
     const std::string& Address() const { return address_; }
     /// All that have arrived, oldest first.
     std::vector<Request> Requests() const;
+    /// Runs `change` between two calls of the handler, so that it may change what the handler reads even while a
+    /// request that the client gave up on is still being answered.
+    void BetweenRequests(const std::function<void()>& change);
 
 private:
     struct Server;

@@ -36,7 +36,8 @@ TEST_F(TileSchedulerTest, StopsAtTheFirstFailureThatAllTilesWouldShare) {
         {{.fault = LoopbackServer::Fault::Stall}, "The request to the map server timed out."},
     };
     for (const auto& [reply, message] : cases) {
-        otherReply = reply;
+        // The load stops at the first failure, while the other request of its batch may still be answered.
+        server.BetweenRequests([&] { otherReply = reply; });
         if (reply.fault == LoopbackServer::Fault::Stall) WWWRequestor::Shared().timeoutSeconds = 0.2;
         WWWRequestor::Init();
         Load(6);
