@@ -62,11 +62,6 @@ protected:
     static FreeLookCam& Rig() { return The<FreeLookCam>("Main Camera"); }
     /// The form that the camera follows.
     static SceneObject& Subject() { return Rig().target->GetComponentInParent<CameraFraming>()->Object(); }
-    static bool IsPartOf(const SceneObject& object, const SceneObject& whole) {
-        for (const SceneObject* part = &object; part; part = part->Parent())
-            if (part == &whole) return true;
-        return false;
-    }
 
     /// Whether the player sees the form well: what the camera follows is near the middle of the picture, nothing
     /// stands between them, and the lens is not inside anything.
@@ -82,7 +77,7 @@ protected:
         };
         if (seen.z <= camera.nearClipPlane || std::abs(seen.x - 0.5f) > 0.25f || std::abs(seen.y - 0.5f) > 0.25f)
             return result("off the middle of the picture");
-        const auto isNotTheForm = [&](const Collider& collider) { return !IsPartOf(collider.Object(), form); };
+        const auto isNotTheForm = [&](const Collider& collider) { return !collider.Object().IsWithin(form); };
         const Vec3 sight = followed - lens;
         if (const auto hit = Raycast({lens, sight}, glm::length(sight), kAllLayers, isNotTheForm))
             return result(fmt::format("hidden by {} at {}", hit->Object().Name(), ToString(hit->point)));
